@@ -1,0 +1,191 @@
+#include "job/question_bank.h"
+
+namespace job::bank_data {
+
+// Question 4 of the job quiz.  In every sub-bank:
+//   entries 1-4   fill the gap (Japanese sentence + English with a gap, or
+//                 an English sentence with a gap);
+//   entries 5-9   primary stress: where it falls, or which stressed vowel
+//                 differs;
+//   entries 10-11 the odd word out (part of speech, countability, ...);
+//   entry 12      antonym;
+//   entries 13-15 English meaning of a word;
+//   entries 16-20 Japanese meaning of a word;
+//   entries 21-30 fill-in-the-blank.
+// Layout of each entry after its key: S sentence, SS sentence + split
+// choices, G sentence + translation, JE Japanese + English, L long text,
+// C choices only, CS split choices only, T / TS two-line instruction.
+
+const std::array<BankEntry, 30> q4a1 = {{
+    // 1
+    {{"＜４＞空所を補うのに最も適切なものを選べ。",
+      "ここから駅までどれくらい距離がありますか。",
+      "How (  ) is it from here to the station ?",
+      "1, far    2, near    3, distance    4, long"},
+     "far"},  // JE
+    // 2
+    {{"＜４＞空所を補うのに最も適切なものを選べ。",
+      "私はその知らせを聞いて驚いた。",
+      "I was (  ) to hear the news.",
+      "1, surprised    2, surprising    3, surprise    4, to surprise"},
+     "surprised"},  // JE
+    // 3
+    {{"＜４＞空所を補うのに最も適切なものを選べ。",
+      "彼が来るかどうかわからない。",
+      "I don't know (  ) he will come or not.",
+      "1, whether    2, that    3, what    4, which"},
+     "whether"},  // JE
+    // 4
+    {{"＜４＞空所を補うのに最も適切なものを選べ。",
+      "The man (  ) car was stolen went to the police.",
+      "1, whose    2, who    3, which    4, that",
+      ""},
+     "whose"},  // S
+    // 5
+    {{"＜４＞次のうち、第１アクセントの位置が他の３つの場合と異なる",
+      "      ものを選べ。",
+      "1, volunteer          2, discover",
+      "3, important          4, remember"},
+     "volunteer"},  // TS
+    // 6
+    {{"＜４＞次のうち、第１アクセントのある母音の発音が他の３つの場合と",
+      "      異なるものを選べ。",
+      "1, determine    2, excellent    3, relative    4, evidence",
+      ""},
+     "determine"},  // T
+    // 7
+    {{"＜４＞次のうち、第１アクセントのある母音の発音が他の３つの場合と",
+      "      異なるものを選べ。",
+      "1, famous    2, cabin    3, habit    4, panic",
+      ""},
+     "famous"},  // T
+    // 8
+    {{"＜４＞次のうち、第１アクセントのある母音の発音が他の３つの場合と",
+      "      異なるものを選べ。",
+      "1, ocean    2, comfort    3, company    4, wonder",
+      ""},
+     "ocean"},  // T
+    // 9
+    {{"＜４＞次のうち、第１アクセントの位置が他の３つの場合と異なる",
+      "      ものを選べ。",
+      "1, mistake            2, climate",
+      "3, message            4, purpose"},
+     "mistake"},  // TS
+    // 10
+    {{"＜４＞次のうち、他の３つと性質を異にする語を選べ。",
+      "1, quickly    2, friendly    3, lovely    4, lonely", "", ""},
+     "quickly"},  // C
+    // 11
+    {{"＜４＞次のうち、他の３つと性質を異にする語を選べ。",
+      "1, furniture    2, table    3, chair    4, desk", "", ""},
+     "furniture"},  // C
+    // 12
+    {{"＜４＞ urban の反意語を選べ。",
+      "1, rural    2, royal    3, regular    4, rapid", "", ""},
+     "rural"},  // C
+    // 13
+    {{"＜４＞ swift の意味として最も適当なものを次の中から選べ。",
+      "1, quick    2, silent    3, heavy    4, gentle", "", ""},
+     "quick"},  // C
+    // 14
+    {{"＜４＞ vacant の意味として最も適当なものを次の中から選べ。",
+      "1, empty    2, famous    3, busy    4, dark", "", ""},
+     "empty"},  // C
+    // 15
+    {{"＜４＞ solitary の意味として最も適当なものを次の中から選べ。",
+      "1, done or living alone    2, made of hard metal   ",
+      "3, shining like the sun    4, belonging to the army",
+      ""},
+     "done or living alone"},  // CS
+    // 16
+    {{"＜４＞ sacrifice の意味を選べ。",
+      "１　犠牲　　　２　満足　　　３　神聖　　　４　予算", "", ""},
+     "犠牲"},  // C
+    // 17
+    {{"＜４＞ scarce の意味を選べ。",
+      "１　乏しい　　　２　怖い　　　３　鋭い　　　４　散らばった", "", ""},
+     "乏しい"},  // C
+    // 18
+    {{"＜４＞ tide の意味を選べ。",
+      "１　潮　　　２　結び目　　　３　税金　　　４　手すり", "", ""},
+     "潮"},  // C
+    // 19
+    {{"＜４＞ wound の意味を選べ。",
+      "１　傷　　　２　驚き　　　３　包み　　　４　井戸", "", ""},
+     "傷"},  // C
+    // 20
+    {{"＜４＞ yield の意味を選べ。",
+      "１　産出する　　　２　叫ぶ　　　３　黄色くなる　　　４　盗む", "", ""},
+     "産出する"},  // C
+    // 21
+    {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
+      "She has lived in this town (  ) she was a child.",
+      "1, since    2, for    3, during    4, until",
+      ""},
+     "since"},  // S
+    // 22
+    {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
+      "Would you mind (  ) the door ?",
+      "1, closing    2, to close    3, close    4, closed",
+      ""},
+     "closing"},  // S
+    // 23
+    {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
+      "This is the house (  ) my father was born.",
+      "1, where    2, which    3, what    4, whose",
+      ""},
+     "where"},  // S
+    // 24
+    {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
+      "I am looking forward to (  ) you again.",
+      "1, seeing    2, see    3, be seeing    4, have seen",
+      ""},
+     "seeing"},  // S
+    // 25
+    {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
+      "(  ) it rained heavily, the game was not put off.",
+      "激しく雨が降ったが、試合は延期されなかった。",
+      "1, Although    2, Because    3, Unless    4, Until"},
+     "Although"},  // G
+    // 26
+    {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
+      "The more you practice, (  ) you will become.",
+      "練習すればするほど、上手になる。",
+      "1, the better    2, better    3, the best    4, best"},
+     "the better"},  // G
+    // 27
+    {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
+      "I wish I (  ) a car.",
+      "車を持っていればいいのになあ。",
+      "1, had    2, have    3, will have    4, having"},
+     "had"},  // G
+    // 28
+    {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
+      "It was (  ) that we decided to stay home.",
+      "1, such a cold day    2, so cold day  ",
+      "3, such cold a day    4, so a cold day"},
+     "such a cold day"},  // SS
+    // 29
+    {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
+      "Not only (  ) the test, but she also got the top score.",
+      "1, did she pass       2, she passed",
+      "3, she did pass       4, passed she"},
+     "did she pass"},  // SS
+    // 30
+    {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
+      "A: Do you mind if I open the window ?",
+      "B: (  ). It is very hot in here.",
+      "1, Not at all    2, Yes, I do    3, No, thank you    4, I'm afraid so"},
+     "Not at all"},  // L
+}};
+
+// Still to be written.
+const std::array<BankEntry, 30> q4a2 = {};
+
+// Still to be written.
+const std::array<BankEntry, 30> q4a3 = {};
+
+// Still to be written.
+const std::array<BankEntry, 30> q4a4 = {};
+
+}  // namespace job::bank_data
