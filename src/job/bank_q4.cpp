@@ -179,8 +179,170 @@ const std::array<BankEntry, 30> q4a1 = {{
      "Not at all"},  // L
 }};
 
-// Still to be written.
-const std::array<BankEntry, 30> q4a2 = {};
+const std::array<BankEntry, 30> q4a2 = {{
+    // 1
+    {{"＜４＞空所を補うのに最も適切なものを選べ。",
+      "この本は読む価値がある。",
+      "This book is worth (  ).",
+      "1, to read    2, reading    3, read    4, to be read"},
+     "reading"},  // JE
+    // 2
+    {{"＜４＞空所を補うのに最も適切なものを選べ。",
+      "もっと早く家を出ていたら、電車に間に合ったのに。",
+      "If I had left home earlier, I (  ) the train.",
+      "1, would catch    2, could have caught    3, can catch    4, had caught"},
+     "could have caught"},  // JE
+    // 3
+    {{"＜４＞空所を補うのに最も適切なものを選べ。",
+      "彼は私を１時間も待たせた。",
+      "He kept me (  ) for an hour.",
+      "1, wait    2, waiting    3, to wait    4, waited"},
+     "waiting"},  // JE
+    // 4
+    {{"＜４＞空所を補うのに最も適切なものを選べ。",
+      "It is kind (  ) you to help me with my homework.",
+      "1, for    2, of    3, to    4, with",
+      ""},
+     "of"},  // S
+    // 5
+    {{"＜４＞次のうち、第１アクセントの位置が他の３つの場合と異なる",
+      "      ものを選べ。",
+      "1, photograph         2, photographer",
+      "3, telephone          4, calendar"},
+     "photographer"},  // TS
+    // 6
+    {{"＜４＞次のうち、第１アクセントのある母音の発音が他の３つの場合と",
+      "      異なるものを選べ。",
+      "1, meaning    2, measure    3, reason    4, season",
+      ""},
+     "measure"},  // T
+    // 7
+    {{"＜４＞次のうち、第１アクセントのある母音の発音が他の３つの場合と",
+      "      異なるものを選べ。",
+      "1, private    2, river    3, climate    4, final",
+      ""},
+     "river"},  // T
+    // 8
+    {{"＜４＞次のうち、第１アクセントのある母音の発音が他の３つの場合と",
+      "      異なるものを選べ。",
+      "1, country    2, counter    3, couple    4, trouble",
+      ""},
+     "counter"},  // T
+    // 9
+    {{"＜４＞次のうち、第１アクセントのある母音の発音が他の３つの場合と",
+      "      異なるものを選べ。",
+      "1, worker    2, wander    3, worship    4, worthy",
+      ""},
+     "wander"},  // T
+    // 10
+    {{"＜４＞次のうち、他の３つと性質を異にする語を選べ。",
+      "1, decide    2, decision    3, discuss    4, describe", "", ""},
+     "decision"},  // C
+    // 11
+    {{"＜４＞次のうち、他の３つと性質を異にする語を選べ。",
+      "1, taught    2, stopped    3, thought    4, bought", "", ""},
+     "stopped"},  // C
+    // 12
+    {{"＜４＞ temporary の反意語を選べ。",
+      "1, brief    2, permanent    3, sudden    4, partial", "", ""},
+     "permanent"},  // C
+    // 13
+    {{"＜４＞ timid の意味として最も適当なものを次の中から選べ。",
+      "1, proud    2, shy    3, rude    4, brave", "", ""},
+     "shy"},  // C
+    // 14
+    {{"＜４＞ sincere の意味として最も適当なものを次の中から選べ。",
+      "1, easily made angry         2, honest and meaning what you say     ",
+      "3, able to do many things    4, interested in other people's affairs",
+      ""},
+     "honest and meaning what you say"},  // CS
+    // 15
+    {{"＜４＞ vague の意味として最も適当なものを次の中から選べ。",
+      "1, very large in size      2, not clear or certain",
+      "3, done with great care    4, full of energy",
+      ""},
+     "not clear or certain"},  // CS
+    // 16
+    {{"＜４＞ shortage の意味を選べ。",
+      "１　近道　　　２　不足　　　３　要約　　　４　身長", "", ""},
+     "不足"},  // C
+    // 17
+    {{"＜４＞ sigh の意味を選べ。",
+      "１　光景　　　２　ため息　　　３　署名　　　４　合図", "", ""},
+     "ため息"},  // C
+    // 18
+    {{"＜４＞ summit の意味を選べ。",
+      "１　合計　　　２　頂上　　　３　提出　　　４　召喚", "", ""},
+     "頂上"},  // C
+    // 19
+    {{"＜４＞ virtue の意味を選べ。",
+      "１　勝利　　　２　美徳　　　３　仮想　　　４　訪問", "", ""},
+     "美徳"},  // C
+    // 20
+    {{"＜４＞ whisper の意味を選べ。",
+      "１　口笛を吹く　　　２　ささやく　　　３　泡立てる　　　４　ほほえむ", "", ""},
+     "ささやく"},  // C
+    // 21
+    {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
+      "I'll call you as soon as I (  ) home.",
+      "1, will get    2, get    3, got    4, getting",
+      ""},
+     "get"},  // S
+    // 22
+    {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
+      "There are thirty students here, and (  ) of them has a computer.",
+      "1, all    2, each    3, both    4, most",
+      ""},
+     "each"},  // S
+    // 23
+    {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
+      "He is the tallest (  ) the three boys.",
+      "1, in    2, of    3, than    4, at",
+      ""},
+     "of"},  // S
+    // 24
+    {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
+      "The letter (  ) in French, so I couldn't read it.",
+      "1, wrote    2, was written    3, was writing    4, has written",
+      ""},
+     "was written"},  // S
+    // 25
+    {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
+      "I'd rather stay home (  ) go out tonight.",
+      "今夜は出かけるよりも家にいたい。",
+      "1, to    2, than    3, but    4, or"},
+     "than"},  // G
+    // 26
+    {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
+      "It is no use (  ) about the past.",
+      "過去のことを心配してもしかたがない。",
+      "1, worry    2, worrying    3, to worrying    4, worried"},
+     "worrying"},  // G
+    // 27
+    {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
+      "You (  ) have seen him yesterday. He was in London then.",
+      "昨日君が彼に会ったはずがない。彼はそのときロンドンにいたのだから。",
+      "1, must    2, cannot    3, should    4, need"},
+     "cannot"},  // G
+    // 28
+    {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
+      "Nobody knows (  ).",
+      "1, where does he live    2, where he lives   ",
+      "3, where lives he        4, where did he live"},
+     "where he lives"},  // SS
+    // 29
+    {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
+      "(  ), I would buy a big house by the sea.",
+      "1, If I am rich         2, Were I rich   ",
+      "3, If I will be rich    4, When I am rich"},
+     "Were I rich"},  // SS
+    // 30
+    {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
+      "The students were told to hand in their reports by Friday, but",
+      "(  ) of them did so, because they had too little time.",
+      "1, much    2, few    3, little    4, any"},
+     "few"},  // L
+}};
 
 // Still to be written.
 const std::array<BankEntry, 30> q4a3 = {};
