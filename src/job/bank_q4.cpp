@@ -344,8 +344,170 @@ const std::array<BankEntry, 30> q4a2 = {{
      "few"},  // L
 }};
 
-// Still to be written.
-const std::array<BankEntry, 30> q4a3 = {};
+const std::array<BankEntry, 30> q4a3 = {{
+    // 1
+    {{"＜４＞空所を補うのに最も適切なものを選べ。",
+      "窓を開けたままにしておかないで。",
+      "Don't leave the window (  ).",
+      "1, opening    2, to open    3, open    4, opens"},
+     "open"},  // JE
+    // 2
+    {{"＜４＞空所を補うのに最も適切なものを選べ。",
+      "彼女は英語だけでなくフランス語も話す。",
+      "She speaks French as well (  ) English.",
+      "1, with    2, to    3, as    4, like"},
+     "as"},  // JE
+    // 3
+    {{"＜４＞空所を補うのに最も適切なものを選べ。",
+      "I have two brothers. One lives in Tokyo, and (  ) lives in Osaka.",
+      "1, another    2, other    3, the other    4, others",
+      ""},
+     "the other"},  // S
+    // 4
+    {{"＜４＞空所を補うのに最も適切なものを選べ。",
+      "She could not make herself (  ) in the noisy room.",
+      "騒がしい部屋の中で、彼女は自分の声を聞いてもらえなかった。",
+      "1, hear    2, hearing    3, heard    4, to hear"},
+     "heard"},  // G
+    // 5
+    {{"＜４＞次のうち、第１アクセントの位置が他の３つの場合と異なる",
+      "      ものを選べ。",
+      "1, economy            2, convenient ",
+      "3, interesting        4, development"},
+     "interesting"},  // TS
+    // 6
+    {{"＜４＞次のうち、第１アクセントのある母音の発音が他の３つの場合と",
+      "      異なるものを選べ。",
+      "1, nothing    2, mother    3, moment    4, money",
+      ""},
+     "moment"},  // T
+    // 7
+    {{"＜４＞次のうち、第１アクセントのある母音の発音が他の３つの場合と",
+      "      異なるものを選べ。",
+      "1, danger    2, nation    3, natural    4, patient",
+      ""},
+     "natural"},  // T
+    // 8
+    {{"＜４＞次のうち、第１アクセントのある母音の発音が他の３つの場合と",
+      "      異なるものを選べ。",
+      "1, weather    2, breakfast    3, creature    4, pleasant",
+      ""},
+     "creature"},  // T
+    // 9
+    {{"＜４＞次のうち、第１アクセントのある母音の発音が他の３つの場合と",
+      "      異なるものを選べ。",
+      "1, signal    2, typical    3, silent    4, citizen",
+      ""},
+     "silent"},  // T
+    // 10
+    {{"＜４＞次のうち、他の３つと性質を異にする語を選べ。",
+      "1, children    2, feet    3, boxes    4, teeth", "", ""},
+     "boxes"},  // C
+    // 11
+    {{"＜４＞次のうち、他の３つと性質を異にする語を選べ。",
+      "1, happy    2, careful    3, happiness    4, useful", "", ""},
+     "happiness"},  // C
+    // 12
+    {{"＜４＞ vertical の反意語を選べ。",
+      "1, straight    2, upright    3, horizontal    4, narrow", "", ""},
+     "horizontal"},  // C
+    // 13
+    {{"＜４＞ weary の意味として最も適当なものを次の中から選べ。",
+      "1, angry    2, lucky    3, tired    4, sure", "", ""},
+     "tired"},  // C
+    // 14
+    {{"＜４＞ spacious の意味として最も適当なものを次の中から選べ。",
+      "1, moving very fast        2, found in outer space",
+      "3, having a lot of room    4, made of stone",
+      ""},
+     "having a lot of room"},  // CS
+    // 15
+    {{"＜４＞ thrifty の意味として最も適当なものを次の中から選べ。",
+      "1, very kind to strangers    2, quick to lose hope",
+      "3, careful with money        4, easy to understand",
+      ""},
+     "careful with money"},  // CS
+    // 16
+    {{"＜４＞ soil の意味を選べ。",
+      "１　魂　　　２　兵士　　　３　土壌　　　４　油", "", ""},
+     "土壌"},  // C
+    // 17
+    {{"＜４＞ stare の意味を選べ。",
+      "１　星座　　　２　階段　　　３　じっと見つめる　　　４　驚かす", "", ""},
+     "じっと見つめる"},  // C
+    // 18
+    {{"＜４＞ triumph の意味を選べ。",
+      "１　裁判　　　２　三角形　　　３　勝利　　　４　部族", "", ""},
+     "勝利"},  // C
+    // 19
+    {{"＜４＞ vessel の意味を選べ。",
+      "１　野菜　　　２　チョッキ　　　３　船　　　４　声", "", ""},
+     "船"},  // C
+    // 20
+    {{"＜４＞ wage の意味を選べ。",
+      "１　戦争　　　２　待機　　　３　賃金　　　４　浪費", "", ""},
+     "賃金"},  // C
+    // 21
+    {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
+      "He is used to (  ) up early in the morning.",
+      "1, get    2, be getting    3, getting    4, have got",
+      ""},
+     "getting"},  // S
+    // 22
+    {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
+      "Hurry up, (  ) you will miss the bus.",
+      "1, and    2, but    3, or    4, so",
+      ""},
+     "or"},  // S
+    // 23
+    {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
+      "I have lost my umbrella, so I must buy (  ).",
+      "1, it    2, this    3, one    4, that",
+      ""},
+     "one"},  // S
+    // 24
+    {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
+      "(  ) from the hill, the town looks beautiful.",
+      "1, Seeing    2, To see    3, Seen    4, Having seen",
+      ""},
+     "Seen"},  // S
+    // 25
+    {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
+      "Tom runs (  ) than any other boy in his class.",
+      "トムはクラスのほかのどの少年よりも速く走る。",
+      "1, fast    2, fastest    3, faster    4, the fastest"},
+     "faster"},  // G
+    // 26
+    {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
+      "It (  ) raining since this morning.",
+      "今朝からずっと雨が降っている。",
+      "1, is    2, was    3, has been    4, had been"},
+     "has been"},  // G
+    // 27
+    {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
+      "I have never seen (  ) a beautiful sunset.",
+      "こんなに美しい夕日は見たことがない。",
+      "1, so    2, very    3, such    4, too"},
+     "such"},  // G
+    // 28
+    {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
+      "Please let me (  ) if you need any help.",
+      "手伝いが必要なら知らせてください。",
+      "1, knowing    2, to know    3, know    4, known"},
+     "know"},  // G
+    // 29
+    {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
+      "The man (  ) is my uncle.",
+      "1, talked to Mary     2, who talking to Mary",
+      "3, talking to Mary    4, was talking to Mary"},
+     "talking to Mary"},  // SS
+    // 30
+    {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
+      "I'll lend you the book (  ) you return it by Monday.",
+      "1, unless             2, in case",
+      "3, as long as         4, even if"},
+     "as long as"},  // SS
+}};
 
 // Still to be written.
 const std::array<BankEntry, 30> q4a4 = {};
