@@ -509,7 +509,169 @@ const std::array<BankEntry, 30> q4a3 = {{
      "as long as"},  // SS
 }};
 
-// Still to be written.
-const std::array<BankEntry, 30> q4a4 = {};
+const std::array<BankEntry, 30> q4a4 = {{
+    // 1
+    {{"＜４＞空所を補うのに最も適切なものを選べ。",
+      "私が駅に着いたときには、電車はもう出てしまっていた。",
+      "When I got to the station, the train (  ) already left.",
+      "1, has    2, have    3, was    4, had"},
+     "had"},  // JE
+    // 2
+    {{"＜４＞空所を補うのに最も適切なものを選べ。",
+      "その問題は難しすぎて私には解けない。",
+      "The problem is too difficult for me (  ).",
+      "1, solve    2, solving    3, solved    4, to solve"},
+     "to solve"},  // JE
+    // 3
+    {{"＜４＞空所を補うのに最も適切なものを選べ。",
+      "Hardly (  ) I gone out when it began to rain.",
+      "私が外出するとすぐに雨が降り出した。",
+      "1, have    2, did    3, was    4, had"},
+     "had"},  // G
+    // 4
+    {{"＜４＞空所を補うのに最も適切なものを選べ。",
+      "She looked at me (  ) she had seen a ghost.",
+      "1, as long as         2, so that",
+      "3, unless             4, as if"},
+     "as if"},  // SS
+    // 5
+    {{"＜４＞次のうち、第１アクセントの位置が他の３つの場合と異なる",
+      "      ものを選べ。",
+      "1, engineer           2, guarantee",
+      "3, kangaroo           4, character"},
+     "character"},  // TS
+    // 6
+    {{"＜４＞次のうち、第１アクセントのある母音の発音が他の３つの場合と",
+      "      異なるものを選べ。",
+      "1, heavy    2, healthy    3, pleasure    4, feature",
+      ""},
+     "feature"},  // T
+    // 7
+    {{"＜４＞次のうち、第１アクセントのある母音の発音が他の３つの場合と",
+      "      異なるものを選べ。",
+      "1, lovely    2, oven    3, govern    4, clover",
+      ""},
+     "clover"},  // T
+    // 8
+    {{"＜４＞次のうち、第１アクセントのある母音の発音が他の３つの場合と",
+      "      異なるものを選べ。",
+      "1, author    2, daughter    3, audience    4, laughter",
+      ""},
+     "laughter"},  // T
+    // 9
+    {{"＜４＞次のうち、第１アクセントのある母音の発音が他の３つの場合と",
+      "      異なるものを選べ。",
+      "1, decent    2, even    3, region    4, present",
+      ""},
+     "present"},  // T
+    // 10
+    {{"＜４＞次のうち、他の３つと性質を異にする語を選べ。",
+      "1, information    2, advice    3, news    4, suggestion", "", ""},
+     "suggestion"},  // C
+    // 11
+    {{"＜４＞次のうち、他の３つと性質を異にする語を選べ。",
+      "1, wisdom    2, freedom    3, kingdom    4, seldom", "", ""},
+     "seldom"},  // C
+    // 12
+    {{"＜４＞ superior の反意語を選べ。",
+      "1, senior    2, interior    3, exterior    4, inferior", "", ""},
+     "inferior"},  // C
+    // 13
+    {{"＜４＞ wicked の意味として最も適当なものを次の中から選べ。",
+      "1, clever    2, sleepy    3, funny    4, evil", "", ""},
+     "evil"},  // C
+    // 14
+    {{"＜４＞ stubborn の意味として最も適当なものを次の中から選べ。",
+      "1, able to speak well      2, easily frightened            ",
+      "3, always ready to help    4, unwilling to change your mind",
+      ""},
+     "unwilling to change your mind"},  // CS
+    // 15
+    {{"＜４＞ tremendous の意味として最も適当なものを次の中から選べ。",
+      "1, very small         2, full of fear                ",
+      "3, slightly wrong     4, very great in amount or size",
+      ""},
+     "very great in amount or size"},  // CS
+    // 16
+    {{"＜４＞ sweat の意味を選べ。",
+      "１　甘さ　　　２　セーター　　　３　誓い　　　４　汗", "", ""},
+     "汗"},  // C
+    // 17
+    {{"＜４＞ scold の意味を選べ。",
+      "１　冷やす　　　２　やけどする　　　３　採点する　　　４　叱る", "", ""},
+     "叱る"},  // C
+    // 18
+    {{"＜４＞ urge の意味を選べ。",
+      "１　緊急の　　　２　都会の　　　３　利用する　　　４　強く促す", "", ""},
+     "強く促す"},  // C
+    // 19
+    {{"＜４＞ wrinkle の意味を選べ。",
+      "１　手首　　　２　きらめき　　　３　格闘　　　４　しわ", "", ""},
+     "しわ"},  // C
+    // 20
+    {{"＜４＞ thirst の意味を選べ。",
+      "１　木曜日　　　２　感謝　　　３　思考　　　４　のどの渇き", "", ""},
+     "のどの渇き"},  // C
+    // 21
+    {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
+      "I'd like you to meet a friend of (  ).",
+      "1, I    2, me    3, my    4, mine",
+      ""},
+     "mine"},  // S
+    // 22
+    {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
+      "She made her son (  ) his room.",
+      "1, to clean    2, cleaning    3, cleaned    4, clean",
+      ""},
+     "clean"},  // S
+    // 23
+    {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
+      "Two thirds of the money (  ) spent on food.",
+      "1, were    2, have    3, has    4, was",
+      ""},
+     "was"},  // S
+    // 24
+    {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
+      "He got his watch (  ) at the shop.",
+      "1, repair    2, repairing    3, to repair    4, repaired",
+      ""},
+     "repaired"},  // S
+    // 25
+    {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
+      "How about (  ) to the movies tonight ?",
+      "1, go    2, to go    3, went    4, going",
+      ""},
+     "going"},  // S
+    // 26
+    {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
+      "(  ) he says, I won't change my mind.",
+      "彼が何を言おうとも、私は考えを変えない。",
+      "1, Whoever    2, However    3, Whenever    4, Whatever"},
+     "Whatever"},  // G
+    // 27
+    {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
+      "She came to Japan (  ) the age of ten.",
+      "彼女は十歳のときに日本に来た。",
+      "1, in    2, on    3, by    4, at"},
+     "at"},  // G
+    // 28
+    {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
+      "If it (  ) for your help, I would have failed.",
+      "君の助けがなかったら、私は失敗していただろう。",
+      "1, is not    2, does not    3, has not been    4, had not been"},
+     "had not been"},  // G
+    // 29
+    {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
+      "The old man sat on the bench (  ).",
+      "1, with closing his eyes    2, with his eyes close ",
+      "3, in his eyes closed       4, with his eyes closed"},
+     "with his eyes closed"},  // SS
+    // 30
+    {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
+      "Many people think that money is the most important thing in life,",
+      "but there are (  ) things that money cannot buy.",
+      "1, much    2, a little    3, every    4, many"},
+     "many"},  // L
+}};
 
 }  // namespace job::bank_data
