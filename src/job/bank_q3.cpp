@@ -1,0 +1,748 @@
+#include "job/question_bank.h"
+
+namespace job::bank_data {
+// Question 3 of the job quiz.  In every sub-bank:
+//   entries 1-15  which letters are sounded differently (oa, ch, ed, ...),
+//                 then by sub-bank: two words that sound the same, the
+//                 meaning of a phrase in ( ), the one word missing from a
+//                 set of words to put in order, the word for the "*" gap,
+//                 and fill-in-the-blank;
+//   entries 16-20 Japanese meaning of a word (n-r);
+//   entries 21-30 fill-in-the-blank.
+// Layout of each entry after its key: S sentence, SS sentence + split
+// choices, G sentence + translation, JE Japanese + English, L long text,
+// C choices only, TS two-line instruction + split choices.
+
+const std::array<BankEntry, 30> q3a1 = {{
+    // 1
+    {{"＜３＞次のうち、ea の部分の発音が他の３つの場合と異なるものを選べ。",
+      "1, beneath    2, breath    3, health    4, weather",
+      "",
+      ""},
+     "beneath"},  // C
+    // 2
+    {{"＜３＞次のうち、ou の部分の発音が他の３つの場合と異なるものを選べ。",
+      "1, mountain    2, country    3, cousin    4, trouble",
+      "",
+      ""},
+     "mountain"},  // C
+    // 3
+    {{"＜３＞次のうち、ch の部分の発音が他の３つの場合と異なるものを選べ。",
+      "1, cheap    2, chemistry    3, school    4, ache",
+      "",
+      ""},
+     "cheap"},  // C
+    // 4
+    {{"＜３＞次のうち、i の部分の発音が他の３つの場合と異なるものを選べ。",
+      "1, listen    2, climb    3, island    4, library",
+      "",
+      ""},
+     "listen"},  // C
+    // 5
+    {{"＜３＞次のうち、th の部分の発音が他の３つの場合と異なるものを選べ。",
+      "1, smooth    2, method    3, thousand    4, healthy",
+      "",
+      ""},
+     "smooth"},  // C
+    // 6
+    {{"＜３＞次のうち、o の部分の発音が他の３つの場合と異なるものを選べ。",
+      "1, move    2, love    3, glove    4, above",
+      "",
+      ""},
+     "move"},  // C
+    // 7
+    {{"＜３＞次のうち、ed の部分の発音が他の３つの場合と異なるものを選べ。",
+      "1, stopped    2, wanted    3, needed    4, decided",
+      "",
+      ""},
+     "stopped"},  // C
+    // 8
+    {{"＜３＞次のうち、ei の部分の発音が他の３つの場合と異なるものを選べ。",
+      "1, eight    2, receive    3, ceiling    4, seize",
+      "",
+      ""},
+     "eight"},  // C
+    // 9
+    {{"＜３＞次のうち、ew の部分の発音が他の３つの場合と異なるものを選べ。",
+      "1, sew    2, crew    3, flew    4, chew",
+      "",
+      ""},
+     "sew"},  // C
+    // 10
+    {{"＜３＞次の英文の（　）内の語句の意味に最も近いものを選べ。",
+      "She ( looked after ) her sick mother for three years.",
+      "1, took care of    2, looked for    3, took after    4, looked up to",
+      ""},
+     "took care of"},  // S
+    // 11
+    {{"＜３＞次の英文の（　）内の語句の意味に最も近いものを選べ。",
+      "I could not ( make out ) what he was saying.",
+      "1, understand    2, agree with    3, remember    4, repeat",
+      ""},
+     "understand"},  // S
+    // 12
+    {{"＜３＞( )内の語を並べ換えて英訳するには１語足りない。それはどれか。",
+      "私は彼に車を修理してもらった。",
+      "( my / had / car / I / him )",
+      "1, repair    2, to    3, repaired    4, by"},
+     "I had him repair my car."},  // JE
+    // 13
+    {{"＜３＞空所を埋めるとき、* の箇所に入るものを選べ。",
+      "彼女は私に傘を持っていくように言った。",
+      "She (  )( * )(  )(  ) an umbrella.",
+      "1, me    2, take    3, told    4, to"},
+     "She told me to take an umbrella."},  // JE
+    // 14
+    {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
+      "I would rather stay home than (  ) out in this rain.",
+      "1, go    2, going    3, to go    4, gone",
+      ""},
+     "go"},  // S
+    // 15
+    {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
+      "(  ) I a bird, I would fly to you.",
+      "もし私が鳥なら、あなたのところへ飛んでいくのに。",
+      "1, Were    2, Had    3, Should    4, Did"},
+     "Were"},  // G
+    // 16
+    {{"＜３＞ neglect の意味を選べ。",
+      "１　怠る　　　２　促す　　　３　誇る　　　４　蓄える",
+      "",
+      ""},
+     "怠る"},  // C
+    // 17
+    {{"＜３＞ obstacle の意味を選べ。",
+      "１　障害物　　　２　避難所　　　３　記念碑　　　４　見積もり",
+      "",
+      ""},
+     "障害物"},  // C
+    // 18
+    {{"＜３＞ pedestrian の意味を選べ。",
+      "１　歩行者　　　２　乗客　　　３　観客　　　４　巡礼者",
+      "",
+      ""},
+     "歩行者"},  // C
+    // 19
+    {{"＜３＞ quarrel の意味を選べ。",
+      "１　口論　　　２　謝罪　　　３　冗談　　　４　交渉",
+      "",
+      ""},
+     "口論"},  // C
+    // 20
+    {{"＜３＞ reluctant の意味を選べ。",
+      "１　気が進まない　　　２　頼もしい　　　３　落ち着いた　　　４　熱心な",
+      "",
+      ""},
+     "気が進まない"},  // C
+    // 21
+    {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
+      "There is no (  ) what will happen.",
+      "1, telling    2, to tell    3, tell    4, told",
+      ""},
+     "telling"},  // S
+    // 22
+    {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
+      "This is the house (  ) my grandfather was born.",
+      "これは祖父が生まれた家です。",
+      "1, where    2, which    3, what    4, whose"},
+     "where"},  // G
+    // 23
+    {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
+      "I'm sorry. I (  ) you were waiting for me.",
+      "1, didn't know         2, haven't known      ",
+      "3, am not knowing      4, hadn't been knowing"},
+     "didn't know"},  // SS
+    // 24
+    {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
+      "She has two brothers. One lives in Osaka, and (  ) lives in Kobe.",
+      "1, the other    2, another    3, other    4, the others",
+      ""},
+     "the other"},  // S
+    // 25
+    {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
+      "He is not so much a scholar (  ) a writer.",
+      "彼は学者というよりむしろ作家だ。",
+      "1, as    2, than    3, but    4, so"},
+     "as"},  // G
+    // 26
+    {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
+      "By the time you get home, I (  ) dinner.",
+      "1, will have finished      2, would have finished",
+      "3, had been finishing      4, have finished      "},
+     "will have finished"},  // SS
+    // 27
+    {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
+      "Not until he lost his health (  ) he realize its value.",
+      "1, did    2, had    3, was    4, does",
+      ""},
+     "did"},  // S
+    // 28
+    {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
+      "A: Do you know (  ) the next train for Kyoto leaves?",
+      "B: Yes, at ten thirty. You still have twenty minutes.",
+      "1, when    2, where    3, which    4, that"},
+     "when"},  // L
+    // 29
+    {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
+      "I'll lend you the book (  ) you return it by Friday.",
+      "金曜日までに返してくれるなら、その本を貸してあげよう。",
+      "1, as long as    2, even if    3, unless    4, so that"},
+     "as long as"},  // G
+    // 30
+    {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
+      "The number of foreign tourists (  ) increasing every year.",
+      "1, is    2, are    3, have    4, were",
+      ""},
+     "is"},  // S
+}};
+
+const std::array<BankEntry, 30> q3a2 = {{
+    // 1
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 2
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 3
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 4
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 5
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 6
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 7
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 8
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 9
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 10
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 11
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 12
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 13
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 14
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 15
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 16
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 17
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 18
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 19
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 20
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 21
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 22
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 23
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 24
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 25
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 26
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 27
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 28
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 29
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 30
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+}};
+
+const std::array<BankEntry, 30> q3a3 = {{
+    // 1
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 2
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 3
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 4
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 5
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 6
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 7
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 8
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 9
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 10
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 11
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 12
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 13
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 14
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 15
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 16
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 17
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 18
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 19
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 20
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 21
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 22
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 23
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 24
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 25
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 26
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 27
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 28
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 29
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 30
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+}};
+
+const std::array<BankEntry, 30> q3a4 = {{
+    // 1
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 2
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 3
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 4
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 5
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 6
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 7
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 8
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 9
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 10
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 11
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 12
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 13
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 14
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 15
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 16
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 17
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 18
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 19
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 20
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 21
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 22
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 23
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 24
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 25
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 26
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 27
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 28
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 29
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+    // 30
+    {{"＜３＞（準備中）",
+      "",
+      "",
+      ""},
+     "TODO"},  // placeholder
+}};
+
+}  // namespace job::bank_data
