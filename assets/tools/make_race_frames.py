@@ -229,7 +229,7 @@ POSES = {
     3: build(18.5, 16, {"near_": (66, 6, 100), "far_": (-30, -58, 15)},
              {"near_": (-58, 2), "far_": (48, 150)}, face=-2, mood="puff"),
     # 4: passing, upright with the legs together
-    4: build(18.8, 12, {"near_": (8, -6, 95), "far_": (-2, -34, 60)},
+    4: build(18.6, 13, {"near_": (16, -10, 95), "far_": (-2, -58, 45)},
              {"near_": (-6, 80), "far_": (6, 95)}, face=-2, mood="puff"),
     # 5: stride B, the other phase
     5: build(18.5, 16, {"far_": (66, 6, 100), "near_": (-30, -58, 15)},
@@ -274,13 +274,85 @@ def frame(n, k):
     return svg.text()
 
 
+def track():
+    """The track's ground: plain turf.  The lane, start and goal lines are
+    drawn by the program on top of it."""
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="492" height="208" '
+            'viewBox="0 0 492 208">\n<rect width="492" height="208" fill="%s"/>\n</svg>\n'
+            % GROUND)
+
+
+# Portrait hair: (back part drawn behind the head, front part over it).
+HAIR = {
+    # short, parted at the side
+    1: ('<path d="M5.5,12.5 Q5,4.5 12,4.5 Q19,4.5 18.5,12.5 Z"/>',
+        '<path d="M6,11 Q6.5,5 12,5 Q17.5,5 18,10 Q15,7.6 10,8.6 Q7.5,9 6,11 Z"/>'),
+    # tousled, with a headband
+    2: ('<path d="M5.5,13 Q4.5,4 12,4 Q19.5,4 18.5,13 Z"/>',
+        '<path d="M6,10.5 L6.5,6.5 L8.5,5 L10.5,4 L13.5,4 L16,5 L17.5,6.5 L18,10.5 '
+        'L16.5,8.5 L14.5,9.2 L12.5,8 L10.5,9.2 L8.5,8 Z"/>'),
+    # spiky crop
+    3: ('<path d="M5.5,12 Q5.5,5 12,5 Q18.5,5 18.5,12 Z"/>',
+        '<path d="M6,10 L5.5,6 L7.5,6.5 L8,3.5 L10,5 L12,2.5 L13.5,5 L16,3.5 L16.5,6.5 '
+        'L18.5,6 L18,10 Q12,7.5 6,10 Z"/>'),
+    # neat, with a headband
+    4: ('<path d="M5.5,12.5 Q5,4.5 12,4.5 Q19,4.5 18.5,12.5 Z"/>',
+        '<path d="M6,10 Q6,5 12,5 Q18,5 18,10 Q12,8 6,10 Z"/>'),
+    # longer fringe swept to the side
+    5: ('<path d="M5,14.5 Q3.5,4 12,4 Q20.5,4 19,14.5 Q18,13 18,11 L6,11 Q6,13 5,14.5 Z"/>',
+        '<path d="M6,11.5 Q5.5,4.5 12,4.5 Q18.5,4.5 18,11 Q16,8 14,10.5 Q13,8 10,9.5 '
+        'Q8,9.5 6,11.5 Z"/>'),
+}
+BAND_Y = {2: 8.2, 4: 8.0}
+
+
+def portrait(n):
+    col = RUNNERS[n]
+    back, front = HAIR[n]
+    o = 'stroke="%s" stroke-width="1" stroke-linejoin="round"' % OUTLINE
+    s = ['<svg xmlns="http://www.w3.org/2000/svg" width="24" height="32" viewBox="0 0 24 32">',
+         '<rect width="24" height="32" fill="#9fd3f5"/>',
+         # shoulders and arms
+         '<path d="M0.5,32 L0.5,27.5 Q1,23.5 6,22.5 L18,22.5 Q23,23.5 23.5,27.5 L23.5,32 Z" '
+         'fill="%s" %s/>' % (SKIN, o),
+         # vest with its straps
+         '<path d="M4.5,32 L5,26.5 Q6.5,25 7,22.5 L9.5,22.5 Q12,25.5 14.5,22.5 L17,22.5 '
+         'Q17.5,25 19,26.5 L19.5,32 Z" fill="%s" %s/>' % (col["vest"], o),
+         # neck
+         '<path d="M9.5,17.5 L9.5,22.5 Q12,25 14.5,22.5 L14.5,17.5 Z" fill="%s" %s/>'
+         % (SKIN_SHADOW, o),
+         '<g fill="%s" %s>%s</g>' % (col["hair"], o, back),
+         # ears and face
+         '<circle cx="5.8" cy="13" r="1.6" fill="%s" %s/>' % (SKIN, o),
+         '<circle cx="18.2" cy="13" r="1.6" fill="%s" %s/>' % (SKIN, o),
+         '<ellipse cx="12" cy="12.5" rx="6" ry="6.8" fill="%s" %s/>' % (SKIN, o),
+         '<g fill="%s" %s>%s</g>' % (col["hair"], o, front)]
+    if col["band"]:
+        y = BAND_Y[n]
+        s.append('<path d="M5.9,%s Q12,%s 18.1,%s L18.2,%s Q12,%s 5.8,%s Z" fill="%s" %s/>'
+                 % (f(y), f(y - 2), f(y), f(y + 1.8), f(y - 0.2), f(y + 1.8), col["band"], o))
+    s += ['<circle cx="9.5" cy="13" r="0.9" fill="%s"/>' % OUTLINE,
+          '<circle cx="14.5" cy="13" r="0.9" fill="%s"/>' % OUTLINE,
+          '<circle cx="8" cy="15.5" r="0.8" fill="%s"/>' % BLUSH,
+          '<circle cx="16" cy="15.5" r="0.8" fill="%s"/>' % BLUSH,
+          '<path d="M10.5,16.5 Q12,17.7 13.5,16.5" fill="none" stroke="%s" stroke-width="0.9" '
+          'stroke-linecap="round"/>' % OUTLINE,
+          '</svg>', '']
+    return "\n".join(s)
+
+
+def write(name, text):
+    with open(os.path.join(OUT, name), "w", encoding="utf-8") as fh:
+        fh.write(text)
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
+    write("race_track.svg", track())
     for n in RUNNERS:
+        write("race_portrait%d.svg" % n, portrait(n))
         for k in POSES:
-            path = os.path.join(OUT, "race_r%d_f%d.svg" % (n, k))
-            with open(path, "w", encoding="utf-8") as fh:
-                fh.write(frame(n, k))
+            write("race_r%d_f%d.svg" % (n, k), frame(n, k))
 
 
 if __name__ == "__main__":
