@@ -198,185 +198,185 @@ const std::array<BankEntry, 30> q3a1 = {{
 
 const std::array<BankEntry, 30> q3a2 = {{
     // 1
-    {{"＜３＞（準備中）",
-      "",
+    {{"＜３＞次のうち、ea の部分の発音が他の３つの場合と異なるものを選べ。",
+      "1, great    2, bread    3, break    4, steak",
       "",
       ""},
-     "TODO"},  // placeholder
+     "bread"},  // C
     // 2
-    {{"＜３＞（準備中）",
-      "",
+    {{"＜３＞次のうち、ou の部分の発音が他の３つの場合と異なるものを選べ。",
+      "1, soup    2, shout    3, group    4, youth",
       "",
       ""},
-     "TODO"},  // placeholder
+     "shout"},  // C
     // 3
-    {{"＜３＞（準備中）",
-      "",
+    {{"＜３＞次のうち、ch の部分の発音が他の３つの場合と異なるものを選べ。",
+      "1, chef    2, chemical    3, machine    4, parachute",
       "",
       ""},
-     "TODO"},  // placeholder
+     "chemical"},  // C
     // 4
-    {{"＜３＞（準備中）",
-      "",
+    {{"＜３＞次のうち、s の部分の発音が他の３つの場合と異なるものを選べ。",
+      "1, lose    2, loose    3, choose    4, rose",
       "",
       ""},
-     "TODO"},  // placeholder
+     "loose"},  // C
     // 5
-    {{"＜３＞（準備中）",
-      "",
+    {{"＜３＞次のうち、a の部分の発音が他の３つの場合と異なるものを選べ。",
+      "1, danger    2, anger    3, ancient    4, change",
       "",
       ""},
-     "TODO"},  // placeholder
+     "anger"},  // C
     // 6
-    {{"＜３＞（準備中）",
-      "",
+    {{"＜３＞次のうち、gh の部分の発音が他の３つの場合と異なるものを選べ。",
+      "1, cough    2, bought    3, rough    4, enough",
       "",
       ""},
-     "TODO"},  // placeholder
+     "bought"},  // C
     // 7
-    {{"＜３＞（準備中）",
-      "",
+    {{"＜３＞次のうち、o の部分の発音が他の３つの場合と異なるものを選べ。",
+      "1, most    2, cost    3, post    4, host",
       "",
       ""},
-     "TODO"},  // placeholder
+     "cost"},  // C
     // 8
-    {{"＜３＞（準備中）",
-      "",
+    {{"＜３＞次のうち、ai の部分の発音が他の３つの場合と異なるものを選べ。",
+      "1, paid    2, said    3, rain    4, afraid",
       "",
       ""},
-     "TODO"},  // placeholder
+     "said"},  // C
     // 9
-    {{"＜３＞（準備中）",
-      "",
+    {{"＜３＞次のうち、g の部分の発音が他の３つの場合と異なるものを選べ。",
+      "1, gentle    2, gift    3, giant    4, energy",
       "",
       ""},
-     "TODO"},  // placeholder
+     "gift"},  // C
     // 10
-    {{"＜３＞（準備中）",
-      "",
-      "",
-      ""},
-     "TODO"},  // placeholder
+    {{"＜３＞次の語の組み合わせのうち、２語の発音が全く同じものを",
+      "      選べ。",
+      "1, walk - work      2, right - write",
+      "3, law - low        4, hard - heard "},
+     "right - write"},  // TS
     // 11
-    {{"＜３＞（準備中）",
-      "",
-      "",
+    {{"＜３＞次の英文の（　）内の語句の意味に最も近いものを選べ。",
+      "The meeting was ( put off ) until next Friday.",
+      "1, held    2, postponed    3, announced    4, ended",
       ""},
-     "TODO"},  // placeholder
+     "postponed"},  // S
     // 12
-    {{"＜３＞（準備中）",
-      "",
-      "",
+    {{"＜３＞次の英文の（　）内の語句の意味に最も近いものを選べ。",
+      "He ( gave up ) smoking last year.",
+      "1, began    2, quit    3, disliked    4, tried",
       ""},
-     "TODO"},  // placeholder
+     "quit"},  // S
     // 13
-    {{"＜３＞（準備中）",
-      "",
-      "",
-      ""},
-     "TODO"},  // placeholder
+    {{"＜３＞( )内の語を並べ換えて英訳するには１語足りない。それはどれか。",
+      "彼はまるで何でも知っているかのように話す。",
+      "( as / everything / he / knew / talks / he )",
+      "1, well    2, if    3, so    4, for"},
+     "He talks as if he knew everything."},  // JE
     // 14
-    {{"＜３＞（準備中）",
-      "",
-      "",
+    {{"＜３＞次の英文の（　）内に入る最も適切なものを選べ。",
+      "I remember (  ) this song when I was a child.",
+      "1, to hear    2, hearing    3, hear    4, heard",
       ""},
-     "TODO"},  // placeholder
+     "hearing"},  // S
     // 15
-    {{"＜３＞（準備中）",
-      "",
-      "",
-      ""},
-     "TODO"},  // placeholder
+    {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
+      "It was not until yesterday (  ) I heard the news.",
+      "昨日になって初めて私はその知らせを聞いた。",
+      "1, when    2, that    3, which    4, what"},
+     "that"},  // G
     // 16
-    {{"＜３＞（準備中）",
-      "",
+    {{"＜３＞ nephew の意味を選べ。",
+      "１　姪　　　２　甥　　　３　叔父　　　４　孫",
       "",
       ""},
-     "TODO"},  // placeholder
+     "甥"},  // C
     // 17
-    {{"＜３＞（準備中）",
-      "",
+    {{"＜３＞ occupation の意味を選べ。",
+      "１　娯楽　　　２　職業　　　３　教育　　　４　住所",
       "",
       ""},
-     "TODO"},  // placeholder
+     "職業"},  // C
     // 18
-    {{"＜３＞（準備中）",
-      "",
+    {{"＜３＞ permanent の意味を選べ。",
+      "１　一時的な　　　２　永久的な　　　３　急な　　　４　巧妙な",
       "",
       ""},
-     "TODO"},  // placeholder
+     "永久的な"},  // C
     // 19
-    {{"＜３＞（準備中）",
-      "",
+    {{"＜３＞ recipe の意味を選べ。",
+      "１　領収書　　　２　調理法　　　３　食器　　　４　招待状",
       "",
       ""},
-     "TODO"},  // placeholder
+     "調理法"},  // C
     // 20
-    {{"＜３＞（準備中）",
-      "",
+    {{"＜３＞ nutrition の意味を選べ。",
+      "１　消化　　　２　栄養　　　３　食欲　　　４　睡眠",
       "",
       ""},
-     "TODO"},  // placeholder
+     "栄養"},  // C
     // 21
-    {{"＜３＞（準備中）",
-      "",
-      "",
+    {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
+      "If it (  ) tomorrow, we will stay at home.",
+      "1, will rain    2, rains    3, rained    4, would rain",
       ""},
-     "TODO"},  // placeholder
+     "rains"},  // S
     // 22
-    {{"＜３＞（準備中）",
-      "",
-      "",
-      ""},
-     "TODO"},  // placeholder
+    {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
+      "I was made (  ) for two hours at the station.",
+      "1, wait         2, to wait",
+      "3, waiting      4, waited "},
+     "to wait"},  // SS
     // 23
-    {{"＜３＞（準備中）",
-      "",
-      "",
-      ""},
-     "TODO"},  // placeholder
+    {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
+      "Hardly had I left home (  ) it began to rain.",
+      "家を出るか出ないかのうちに雨が降り出した。",
+      "1, than    2, when    3, then    4, as"},
+     "when"},  // G
     // 24
-    {{"＜３＞（準備中）",
-      "",
-      "",
+    {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
+      "This is (  ) interesting book that I have read it twice.",
+      "1, so    2, such an    3, very    4, too",
       ""},
-     "TODO"},  // placeholder
+     "such an"},  // S
     // 25
-    {{"＜３＞（準備中）",
-      "",
-      "",
-      ""},
-     "TODO"},  // placeholder
+    {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
+      "If I had taken the first train, I (  ) in time for the meeting.",
+      "1, will be        2, would have been",
+      "3, have been      4, had been       "},
+     "would have been"},  // SS
     // 26
-    {{"＜３＞（準備中）",
-      "",
-      "",
-      ""},
-     "TODO"},  // placeholder
+    {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
+      "I'd like to have my hair (  ).",
+      "私は髪を切ってもらいたい。",
+      "1, to cut    2, cut    3, cutting    4, be cut"},
+     "cut"},  // G
     // 27
-    {{"＜３＞（準備中）",
-      "",
-      "",
+    {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
+      "She speaks English (  ) than her brother.",
+      "1, good    2, better    3, well    4, best",
       ""},
-     "TODO"},  // placeholder
+     "better"},  // S
     // 28
-    {{"＜３＞（準備中）",
-      "",
-      "",
-      ""},
-     "TODO"},  // placeholder
+    {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
+      "The doctor advised him (  ) so much.",
+      "1, not drink            2, not to drink",
+      "3, to not drinking      4, don't drink "},
+     "not to drink"},  // SS
     // 29
-    {{"＜３＞（準備中）",
-      "",
-      "",
-      ""},
-     "TODO"},  // placeholder
+    {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
+      "You (  ) have seen him there. He was in Tokyo then.",
+      "あなたがそこで彼を見たはずがない。彼はその時東京にいたのだから。",
+      "1, must    2, can't    3, should    4, may"},
+     "can't"},  // G
     // 30
-    {{"＜３＞（準備中）",
-      "",
-      "",
+    {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
+      "My bag is twice as heavy (  ) yours.",
+      "1, than    2, as    3, so    4, like",
       ""},
-     "TODO"},  // placeholder
+     "as"},  // S
 }};
 
 const std::array<BankEntry, 30> q3a3 = {{
