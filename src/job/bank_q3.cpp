@@ -381,185 +381,185 @@ const std::array<BankEntry, 30> q3a2 = {{
 
 const std::array<BankEntry, 30> q3a3 = {{
     // 1
-    {{"＜３＞（準備中）",
-      "",
+    {{"＜３＞次のうち、ear の部分の発音が他の３つの場合と異なるものを選べ。",
+      "1, earth    2, learn    3, heart    4, heard",
       "",
       ""},
-     "TODO"},  // placeholder
+     "heart"},  // C
     // 2
-    {{"＜３＞（準備中）",
-      "",
+    {{"＜３＞次のうち、ow の部分の発音が他の３つの場合と異なるものを選べ。",
+      "1, allow    2, crowd    3, bowl    4, towel",
       "",
       ""},
-     "TODO"},  // placeholder
+     "bowl"},  // C
     // 3
-    {{"＜３＞（準備中）",
-      "",
+    {{"＜３＞次のうち、th の部分の発音が他の３つの場合と異なるものを選べ。",
+      "1, mother    2, gather    3, author    4, northern",
       "",
       ""},
-     "TODO"},  // placeholder
+     "author"},  // C
     // 4
-    {{"＜３＞（準備中）",
-      "",
+    {{"＜３＞次のうち、u の部分の発音が他の３つの場合と異なるものを選べ。",
+      "1, bush    2, butcher    3, button    4, cushion",
       "",
       ""},
-     "TODO"},  // placeholder
+     "button"},  // C
     // 5
-    {{"＜３＞（準備中）",
-      "",
+    {{"＜３＞次のうち、ed の部分の発音が他の３つの場合と異なるものを選べ。",
+      "1, looked    2, washed    3, played    4, kissed",
       "",
       ""},
-     "TODO"},  // placeholder
+     "played"},  // C
     // 6
-    {{"＜３＞（準備中）",
-      "",
+    {{"＜３＞次のうち、ie の部分の発音が他の３つの場合と異なるものを選べ。",
+      "1, believe    2, field    3, friend    4, piece",
       "",
       ""},
-     "TODO"},  // placeholder
+     "friend"},  // C
     // 7
-    {{"＜３＞（準備中）",
-      "",
+    {{"＜３＞次のうち、x の部分の発音が他の３つの場合と異なるものを選べ。",
+      "1, exam    2, exist    3, expect    4, example",
       "",
       ""},
-     "TODO"},  // placeholder
+     "expect"},  // C
     // 8
-    {{"＜３＞（準備中）",
-      "",
+    {{"＜３＞次のうち、or の部分の発音が他の３つの場合と異なるものを選べ。",
+      "1, worse    2, worth    3, sword    4, worship",
       "",
       ""},
-     "TODO"},  // placeholder
+     "sword"},  // C
     // 9
-    {{"＜３＞（準備中）",
-      "",
-      "",
+    {{"＜３＞次の英文の（　）内の語句の意味に最も近いものを選べ。",
+      "We must ( carry out ) the plan at once.",
+      "1, change    2, explain    3, execute    4, cancel",
       ""},
-     "TODO"},  // placeholder
+     "execute"},  // S
     // 10
-    {{"＜３＞（準備中）",
-      "",
-      "",
+    {{"＜３＞次の英文の（　）内の語句の意味に最も近いものを選べ。",
+      "Tom ( takes after ) his father.",
+      "1, looks for    2, looks after    3, resembles    4, respects",
       ""},
-     "TODO"},  // placeholder
+     "resembles"},  // S
     // 11
-    {{"＜３＞（準備中）",
-      "",
-      "",
-      ""},
-     "TODO"},  // placeholder
+    {{"＜３＞次の英文の（　）内の語句の意味に最も近いものを選べ。",
+      "I ( ran into ) an old friend at the station yesterday.",
+      "1, waited for         2, said goodbye to",
+      "3, met by chance      4, looked for     "},
+     "met by chance"},  // SS
     // 12
-    {{"＜３＞（準備中）",
-      "",
-      "",
-      ""},
-     "TODO"},  // placeholder
+    {{"＜３＞( )内の語を並べ換えて英訳するには１語足りない。それはどれか。",
+      "その知らせを聞いて彼女はとても喜んだ。",
+      "( news / very / was / she / the / to / happy )",
+      "1, listen    2, heard    3, hear    4, hearing"},
+     "She was very happy to hear the news."},  // JE
     // 13
-    {{"＜３＞（準備中）",
-      "",
-      "",
-      ""},
-     "TODO"},  // placeholder
+    {{"＜３＞空所を埋めるとき、* の箇所に入るものを選べ。",
+      "この町を訪れるのは今回が初めてです。",
+      "This is the (  )(  )( * )(  ) visited this town.",
+      "1, have    2, time    3, I    4, first"},
+     "This is the first time I have visited this town."},  // JE
     // 14
-    {{"＜３＞（準備中）",
-      "",
-      "",
+    {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
+      "Would you mind (  ) the door?",
+      "1, to close    2, close    3, closing    4, closed",
       ""},
-     "TODO"},  // placeholder
+     "closing"},  // S
     // 15
-    {{"＜３＞（準備中）",
-      "",
-      "",
-      ""},
-     "TODO"},  // placeholder
+    {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
+      "(  ) from a distance, the rock looks like a human face.",
+      "遠くから見ると、その岩は人の顔のように見える。",
+      "1, Seeing    2, To see    3, Seen    4, Having seen"},
+     "Seen"},  // G
     // 16
-    {{"＜３＞（準備中）",
-      "",
+    {{"＜３＞ orphan の意味を選べ。",
+      "１　迷子　　　２　捕虜　　　３　孤児　　　４　難民",
       "",
       ""},
-     "TODO"},  // placeholder
+     "孤児"},  // C
     // 17
-    {{"＜３＞（準備中）",
-      "",
+    {{"＜３＞ opponent の意味を選べ。",
+      "１　支持者　　　２　審判　　　３　対戦相手　　　４　同僚",
       "",
       ""},
-     "TODO"},  // placeholder
+     "対戦相手"},  // C
     // 18
-    {{"＜３＞（準備中）",
-      "",
+    {{"＜３＞ pollution の意味を選べ。",
+      "１　人口　　　２　政治　　　３　汚染　　　４　投票",
       "",
       ""},
-     "TODO"},  // placeholder
+     "汚染"},  // C
     // 19
-    {{"＜３＞（準備中）",
-      "",
+    {{"＜３＞ precious の意味を選べ。",
+      "１　正確な　　　２　以前の　　　３　貴重な　　　４　危険な",
       "",
       ""},
-     "TODO"},  // placeholder
+     "貴重な"},  // C
     // 20
-    {{"＜３＞（準備中）",
-      "",
+    {{"＜３＞ remedy の意味を選べ。",
+      "１　症状　　　２　記憶　　　３　治療法　　　４　報酬",
       "",
       ""},
-     "TODO"},  // placeholder
+     "治療法"},  // C
     // 21
-    {{"＜３＞（準備中）",
-      "",
-      "",
+    {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
+      "The festival will be held (  ) May 5.",
+      "1, in    2, at    3, on    4, for",
       ""},
-     "TODO"},  // placeholder
+     "on"},  // S
     // 22
-    {{"＜３＞（準備中）",
-      "",
-      "",
-      ""},
-     "TODO"},  // placeholder
+    {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
+      "All you have to do is (  ) your best.",
+      "君は全力を尽くしさえすればよい。",
+      "1, doing    2, done    3, do    4, did"},
+     "do"},  // G
     // 23
-    {{"＜３＞（準備中）",
-      "",
-      "",
+    {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
+      "She is used to (  ) up early.",
+      "1, get    2, got    3, getting    4, be got",
       ""},
-     "TODO"},  // placeholder
+     "getting"},  // S
     // 24
-    {{"＜３＞（準備中）",
-      "",
-      "",
-      ""},
-     "TODO"},  // placeholder
+    {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
+      "I wish I (  ) harder when I was a student.",
+      "1, studied          2, would study ",
+      "3, had studied      4, have studied"},
+     "had studied"},  // SS
     // 25
-    {{"＜３＞（準備中）",
-      "",
-      "",
+    {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
+      "This is the town (  ) I visited last year.",
+      "1, where    2, in which    3, which    4, what",
       ""},
-     "TODO"},  // placeholder
+     "which"},  // S
     // 26
-    {{"＜３＞（準備中）",
-      "",
-      "",
-      ""},
-     "TODO"},  // placeholder
+    {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
+      "It is kind (  ) you to help me.",
+      "手伝ってくれるとは、あなたは親切ですね。",
+      "1, for    2, to    3, of    4, with"},
+     "of"},  // G
     // 27
-    {{"＜３＞（準備中）",
-      "",
-      "",
+    {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
+      "I have lived in this city (  ) I was ten.",
+      "1, when    2, for    3, since    4, until",
       ""},
-     "TODO"},  // placeholder
+     "since"},  // S
     // 28
-    {{"＜３＞（準備中）",
-      "",
-      "",
-      ""},
-     "TODO"},  // placeholder
+    {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
+      "Ms. Sato, who had taught English at our school for thirty years,",
+      "retired last spring, (  ) made all her students very sad.",
+      "1, that    2, what    3, which    4, it"},
+     "which"},  // L
     // 29
-    {{"＜３＞（準備中）",
-      "",
-      "",
+    {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
+      "He got angry because he was kept (  ) for an hour.",
+      "1, wait    2, to wait    3, waiting    4, waited",
       ""},
-     "TODO"},  // placeholder
+     "waiting"},  // S
     // 30
-    {{"＜３＞（準備中）",
-      "",
-      "",
-      ""},
-     "TODO"},  // placeholder
+    {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
+      "Tom is (  ) taller than his father.",
+      "トムは父親よりずっと背が高い。",
+      "1, very    2, more    3, much    4, so"},
+     "much"},  // G
 }};
 
 const std::array<BankEntry, 30> q3a4 = {{
