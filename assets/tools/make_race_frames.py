@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the runner pictures of the race screen.
+"""Writes the pictures of the race screen: the track ground, the five runner
+portraits and the eight pictured frames of each runner.
 
 Every runner shares the same eight poses; only the colours (vest, shorts,
 hair, headband) differ.  Each pose is a small stick skeleton in pixel
