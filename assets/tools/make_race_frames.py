@@ -24,7 +24,6 @@ OUTLINE = "#3a2f2f"
 SKIN = "#f6d2b0"
 SKIN_SHADOW = "#e8b894"
 SHOE = "#3a2f2f"
-SOLE = "#ffffff"
 BLUSH = "#f4a0a0"
 SWEAT = "#9fd3f5"
 
@@ -32,15 +31,15 @@ W, H = 40, 28
 
 # Runner colours follow the usual racing post colours 1-5.
 RUNNERS = {
-    1: dict(vest="#ffffff", vest_far="#d8d4cc", shorts="#d8d4cc", shorts_far="#b9b4aa",
+    1: dict(vest="#ffffff", shorts="#d8d4cc", shorts_far="#b9b4aa",
             hair="#2b2222", band=None),
-    2: dict(vest="#34343c", vest_far="#26262c", shorts="#202026", shorts_far="#151518",
+    2: dict(vest="#34343c", shorts="#202026", shorts_far="#151518",
             hair="#8b5a2b", band="#ffffff"),
-    3: dict(vest="#d93030", vest_far="#b02424", shorts="#a82222", shorts_far="#861a1a",
+    3: dict(vest="#d93030", shorts="#a82222", shorts_far="#861a1a",
             hair="#2b2222", band=None),
-    4: dict(vest="#2f62d0", vest_far="#244ea8", shorts="#1f3f94", shorts_far="#183276",
+    4: dict(vest="#2f62d0", shorts="#1f3f94", shorts_far="#183276",
             hair="#2b2222", band="#f5d742"),
-    5: dict(vest="#f5d742", vest_far="#d8bb2c", shorts="#d0a820", shorts_far="#b08c18",
+    5: dict(vest="#f5d742", shorts="#d0a820", shorts_far="#b08c18",
             hair="#8b5a2b", band=None),
 }
 
