@@ -163,6 +163,156 @@ const std::array<BankEntry, 30> q5a1 = {{
 }};
 
 const std::array<BankEntry, 30> q5a2 = {{
+    {{"＜５＞空所を補うのに最も適切なものを選べ。",
+      "彼は病気のため、会議に出席できなかった。",
+      "His illness (  ) him from attending the meeting.",
+      "1, made    2, prevented    3, let    4, caused"},
+     "prevented"},  // JE
+    {{"＜５＞空所を補うのに最も適切なものを選べ。",
+      "Would you mind (  ) your music down a little?",
+      "音楽の音量を少し下げていただけませんか。",
+      "1, to turn    2, turning    3, turn    4, turned"},
+     "turning"},  // G
+    {{"＜５＞空所を補うのに最も適切なものを選べ。",
+      "The older he grew, (  ) he became.",
+      "1, wise    2, the wiser    3, wiser    4, the wisest",
+      ""},
+     "the wiser"},  // S
+    {{"＜５＞次のうち、第１アクセントのある母音の発音が ( food ) の",
+      "      場合と同じものを選べ。",
+      "1, woman    2, movement    3, cookie    4, sugar",
+      ""},
+     "movement"},  // T
+    {{"＜５＞空所を埋めるとき、* の箇所に入るものを選べ。",
+      "目的を遂げることは難しいとわかった。",
+      "I (  )( * )(  ) to (  ) my purpose.",
+      "1, difficult    2, it    3, achieve    4, found"},
+     "I found it difficult to achieve my purpose."},  // JE
+    {{"＜５＞次のうち、第１アクセントのある母音の発音が ( bird ) の",
+      "      場合と同じものを選べ。",
+      "1, garden    2, early    3, careful    4, morning",
+      ""},
+     "early"},  // T
+    {{"＜５＞次のうち、第１アクセントのある母音の発音が ( cake ) の",
+      "      場合と同じものを選べ。",
+      "1, many    2, danger    3, anger    4, manage",
+      ""},
+     "danger"},  // T
+    {{"＜５＞次のうち、Spelling が間違っているものを選べ。",
+      "1, restaurant    2, grammer    3, library    4, February",
+      "",
+      ""},
+     "grammer"},  // C
+    {{"＜５＞次のうち、Spelling が間違っているものを選べ。",
+      "1, beginning    2, truely    3, finally    4, really",
+      "",
+      ""},
+     "truely"},  // C
+    {{"＜５＞次のうち、Spelling が間違っているものを選べ。",
+      "1, address    2, tomatos    3, potatoes    4, heroes",
+      "",
+      ""},
+     "tomatos"},  // C
+    {{"＜５＞次のうち、Spelling が正しいものを選べ。",
+      "1, suprise    2, foreign    3, rythm    4, adress",
+      "",
+      ""},
+     "foreign"},  // C
+    {{"＜５＞次のうち、Spelling が正しいものを選べ。",
+      "1, recomend    2, professional    3, occassion    4, priviledge",
+      "",
+      ""},
+     "professional"},  // C
+    {{"＜５＞ 次の説明に相当するものを選べ。",
+      "a person who travels to a place for pleasure and visits the",
+      "interesting sights there",
+      "1, guide    2, tourist    3, passenger    4, resident"},
+     "tourist"},  // L
+    {{"＜５＞ 次の説明に相当するものを選べ。",
+      "an instrument with a needle that always points north, used",
+      "for finding your way",
+      "1, clock    2, compass    3, map    4, thermometer"},
+     "compass"},  // L
+    {{"＜５＞ 次の説明に相当するものを選べ。",
+      "the natural force that pulls things toward the earth",
+      "1, energy    2, gravity    3, pressure    4, friction",
+      ""},
+     "gravity"},  // S
+    {{"＜５＞ quarantine の意味を選べ。",
+      "１　保証　　　２　検疫　　　３　質問　　　４　四重奏",
+      "",
+      ""},
+     "検疫"},  // C
+    {{"＜５＞ uneasy の意味を選べ。",
+      "１　不可能な　　　２　不安な　　　３　不公平な　　　４　不親切な",
+      "",
+      ""},
+     "不安な"},  // C
+    {{"＜５＞ quota の意味を選べ。",
+      "１　引用　　　２　割り当て　　　３　品質　　　４　地震",
+      "",
+      ""},
+     "割り当て"},  // C
+    {{"＜５＞ jewel の意味を選べ。",
+      "１　冗談　　　２　宝石　　　３　判事　　　４　日記",
+      "",
+      ""},
+     "宝石"},  // C
+    {{"＜５＞ knuckle の意味を選べ。",
+      "１　ひざ　　　２　指の関節　　　３　針　　　４　騎士",
+      "",
+      ""},
+     "指の関節"},  // C
+    {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
+      "I'll tell her the news when she (  ) home this evening.",
+      "1, will come    2, comes    3, came    4, coming",
+      ""},
+     "comes"},  // S
+    {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
+      "She is the youngest (  ) the five children.",
+      "1, in    2, of    3, at    4, than",
+      ""},
+     "of"},  // S
+    {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
+      "I have three sisters. One is a nurse, and (  ) are students.",
+      "1, other    2, the others    3, another    4, others",
+      ""},
+     "the others"},  // S
+    {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
+      "The thief was seen (  ) the house by a passerby.",
+      "1, enter    2, to enter    3, entered    4, enters",
+      ""},
+     "to enter"},  // S
+    {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
+      "(  ) he studied hard, he failed the exam.",
+      "1, Because    2, Though    3, Despite    4, So",
+      ""},
+     "Though"},  // S
+    {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
+      "I'm thinking of (  ) abroad next year.",
+      "1, study    2, studying    3, to study    4, studied",
+      ""},
+     "studying"},  // S
+    {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
+      "I can't remember (  ) my key.",
+      "1, where did I put         2, where I put    ",
+      "3, where put I             4, I put where"},
+     "where I put"},  // SS
+    {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
+      "It is important (  ) every day.",
+      "1, for us exercising         2, for us to exercise    ",
+      "3, of us to exercise         4, us to exercise"},
+     "for us to exercise"},  // SS
+    {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
+      "It was careless (  ) you to leave your bag on the train.",
+      "電車にかばんを置き忘れるなんて、君は不注意だったね。",
+      "1, for    2, of    3, to    4, with"},
+     "of"},  // G
+    {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
+      "He has been sick in bed (  ) last Friday.",
+      "彼は先週の金曜日からずっと病気で寝ている。",
+      "1, for    2, since    3, from    4, during"},
+     "since"},  // G
 }};
 
 const std::array<BankEntry, 30> q5a3 = {{
