@@ -316,6 +316,156 @@ const std::array<BankEntry, 30> q5a2 = {{
 }};
 
 const std::array<BankEntry, 30> q5a3 = {{
+    {{"＜５＞空所を補うのに最も適切なものを選べ。",
+      "彼女は英語は言うまでもなく、フランス語も話せる。",
+      "She can speak French, (  ) English.",
+      "1, in spite of    2, instead of    3, not to mention    4, because of"},
+     "not to mention"},  // JE
+    {{"＜５＞空所を補うのに最も適切なものを選べ。",
+      "A number of people (  ) waiting outside the store.",
+      "多くの人々が店の外で待っていた。",
+      "1, was    2, has    3, were    4, is"},
+     "were"},  // G
+    {{"＜５＞空所を補うのに最も適切なものを選べ。",
+      "I'd like something cold (  ).",
+      "1, drink    2, drinking    3, to drink    4, drunk",
+      ""},
+     "to drink"},  // S
+    {{"＜５＞次のうち、第１アクセントのある母音の発音が ( boat ) の",
+      "      場合と同じものを選べ。",
+      "1, body    2, abroad    3, only    4, dozen",
+      ""},
+     "only"},  // T
+    {{"＜５＞空所を埋めるとき、* の箇所に入るものを選べ。",
+      "私は彼女に何と言えばいいかわからなかった。",
+      "I didn't (  )(  )( * )(  ) to her.",
+      "1, what    2, say    3, to    4, know"},
+     "I didn't know what to say to her."},  // JE
+    {{"＜５＞次のうち、第１アクセントのある母音の発音が ( cat ) の",
+      "      場合と同じものを選べ。",
+      "1, famous    2, water    3, happen    4, basic",
+      ""},
+     "happen"},  // T
+    {{"＜５＞次のうち、第１アクセントのある母音の発音が ( shout ) の",
+      "      場合と同じものを選べ。",
+      "1, southern    2, country    3, thousand    4, though",
+      ""},
+     "thousand"},  // T
+    {{"＜５＞次のうち、Spelling が間違っているものを選べ。",
+      "1, disappear    2, surprise    3, dissapoint    4, difference",
+      "",
+      ""},
+     "dissapoint"},  // C
+    {{"＜５＞次のうち、Spelling が間違っているものを選べ。",
+      "1, knowledge    2, science    3, exellent    4, experience",
+      "",
+      ""},
+     "exellent"},  // C
+    {{"＜５＞次のうち、Spelling が間違っているものを選べ。",
+      "1, height    2, weight    3, freind    4, receipt",
+      "",
+      ""},
+     "freind"},  // C
+    {{"＜５＞次のうち、Spelling が正しいものを選べ。",
+      "1, temprature    2, beautifull    3, tomorrow    4, sincerly",
+      "",
+      ""},
+     "tomorrow"},  // C
+    {{"＜５＞次のうち、Spelling が正しいものを選べ。",
+      "1, comittee    2, greatful    3, immediately    4, existance",
+      "",
+      ""},
+     "immediately"},  // C
+    {{"＜５＞ 次の説明に相当するものを選べ。",
+      "a person who has been chosen to lead a country, especially one",
+      "that does not have a king or queen",
+      "1, minister    2, mayor    3, president    4, governor"},
+     "president"},  // L
+    {{"＜５＞ 次の説明に相当するものを選べ。",
+      "a large piece of kitchen equipment which is used for keeping",
+      "food and drinks cold",
+      "1, oven    2, stove    3, refrigerator    4, dishwasher"},
+     "refrigerator"},  // L
+    {{"＜５＞ 次の説明に相当するものを選べ。",
+      "a book in which you write down what happens to you each day",
+      "1, novel    2, textbook    3, diary    4, album",
+      ""},
+     "diary"},  // S
+    {{"＜５＞ utensil の意味を選べ。",
+      "１　実用性　　　２　遺言　　　３　台所用品　　　４　輸送",
+      "",
+      ""},
+     "台所用品"},  // C
+    {{"＜５＞ kettle の意味を選べ。",
+      "１　凧　　　２　子猫　　　３　やかん　　　４　鍵",
+      "",
+      ""},
+     "やかん"},  // C
+    {{"＜５＞ juvenile の意味を選べ。",
+      "１　正当な　　　２　初級の　　　３　少年の　　　４　陽気な",
+      "",
+      ""},
+     "少年の"},  // C
+    {{"＜５＞ queue の意味を選べ。",
+      "１　女王　　　２　合図　　　３　列　　　４　静けさ",
+      "",
+      ""},
+     "列"},  // C
+    {{"＜５＞ yearn の意味を選べ。",
+      "１　叫ぶ　　　２　ためらう　　　３　あこがれる　　　４　編む",
+      "",
+      ""},
+     "あこがれる"},  // C
+    {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
+      "The pen (  ) I lost yesterday was a present from my uncle.",
+      "1, what    2, where    3, which    4, whose",
+      ""},
+     "which"},  // S
+    {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
+      "Let's go on a picnic if it (  ) fine tomorrow.",
+      "1, will be    2, would be    3, is    4, being",
+      ""},
+     "is"},  // S
+    {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
+      "Speak louder (  ) everyone in the room can hear you.",
+      "1, so as    2, in order    3, so that    4, in case of",
+      ""},
+     "so that"},  // S
+    {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
+      "This problem is (  ) more difficult than that one.",
+      "1, very    2, more    3, far    4, so",
+      ""},
+     "far"},  // S
+    {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
+      "I don't have a pen. Can you lend me (  )?",
+      "1, it    2, ones    3, one    4, them",
+      ""},
+     "one"},  // S
+    {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
+      "She told me that she (  ) to Hawaii the year before.",
+      "1, has been    2, will go    3, had been    4, goes",
+      ""},
+     "had been"},  // S
+    {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
+      "This bag is (  ) that one.",
+      "1, as twice expensive as         2, twice expensive as    ",
+      "3, twice as expensive as         4, as expensive twice as"},
+     "twice as expensive as"},  // SS
+    {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
+      "I found the book (  ).",
+      "1, very interested          2, much interest    ",
+      "3, very interesting         4, very interest"},
+     "very interesting"},  // SS
+    {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
+      "(  ), he would have passed the exam.",
+      "1, If he studied harder             2, If he studies harder    ",
+      "3, If he had studied harder         4, If he has studied harder"},
+     "If he had studied harder"},  // SS
+    {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
+      "(  ) you have finished your homework, you can watch TV.",
+      "宿題を終えたのだから、テレビを見てもいいよ。",
+      "1, Unless    2, Until    3, Now that    4, Even though"},
+     "Now that"},  // G
 }};
 
 const std::array<BankEntry, 30> q5a4 = {{
