@@ -469,6 +469,156 @@ const std::array<BankEntry, 30> q5a3 = {{
 }};
 
 const std::array<BankEntry, 30> q5a4 = {{
+    {{"＜５＞空所を補うのに最も適切なものを選べ。",
+      "雨が降るといけないから、傘を持って行きなさい。",
+      "Take an umbrella with you (  ) it rains.",
+      "1, unless    2, as soon as    3, so that    4, in case"},
+     "in case"},  // JE
+    {{"＜５＞空所を補うのに最も適切なものを選べ。",
+      "彼は昨日からずっとその本を読んでいる。",
+      "He (  ) the book since yesterday.",
+      "1, reads    2, is reading    3, was reading    4, has been reading"},
+     "has been reading"},  // JE
+    {{"＜５＞空所を補うのに最も適切なものを選べ。",
+      "I am not (  ) to lift this heavy box.",
+      "私はこの重い箱を持ち上げられるほど力が強くない。",
+      "1, too strong    2, so strong    3, very strong    4, strong enough"},
+     "strong enough"},  // G
+    {{"＜５＞次のうち、第１アクセントのある母音の発音が ( warm ) の",
+      "      場合と同じものを選べ。",
+      "1, worker    2, farmer    3, further    4, morning",
+      ""},
+     "morning"},  // T
+    {{"＜５＞空所を補うのに最も適切なものを選べ。",
+      "On (  ) the news, she burst into tears.",
+      "1, hear    2, heard    3, to hear    4, hearing",
+      ""},
+     "hearing"},  // S
+    {{"＜５＞次のうち、第１アクセントのある母音の発音が ( sign ) の",
+      "      場合と同じものを選べ。",
+      "1, distance    2, limit    3, visit    4, climate",
+      ""},
+     "climate"},  // T
+    {{"＜５＞次のうち、第１アクセントのある母音の発音が ( bread ) の",
+      "      場合と同じものを選べ。",
+      "1, meaning    2, peaceful    3, season    4, pleasure",
+      ""},
+     "pleasure"},  // T
+    {{"＜５＞次のうち、Spelling が間違っているものを選べ。",
+      "1, interesting    2, different    3, daughter    4, bycicle",
+      "",
+      ""},
+     "bycicle"},  // C
+    {{"＜５＞次のうち、Spelling が間違っているものを選べ。",
+      "1, island    2, answer    3, listen    4, excercise",
+      "",
+      ""},
+     "excercise"},  // C
+    {{"＜５＞次のうち、Spelling が間違っているものを選べ。",
+      "1, character    2, chocolate    3, calendar    4, carreer",
+      "",
+      ""},
+     "carreer"},  // C
+    {{"＜５＞次のうち、Spelling が正しいものを選べ。",
+      "1, mispell    2, dilema    3, harrass    4, pronunciation",
+      "",
+      ""},
+     "pronunciation"},  // C
+    {{"＜５＞次のうち、Spelling が正しいものを選べ。",
+      "1, vaccum    2, neice    3, libary    4, guarantee",
+      "",
+      ""},
+     "guarantee"},  // C
+    {{"＜５＞ 次の説明に相当するものを選べ。",
+      "a person who studies the stars, the planets and other objects",
+      "in space",
+      "1, astronaut    2, geologist    3, biologist    4, astronomer"},
+     "astronomer"},  // L
+    {{"＜５＞ 次の説明に相当するものを選べ。",
+      "the money that you pay to travel on a bus, a train or a plane,",
+      "or in a taxi",
+      "1, fee    2, tax    3, salary    4, fare"},
+     "fare"},  // L
+    {{"＜５＞ 次の説明に相当するものを選べ。",
+      "a place where sick or injured people are given medical care",
+      "1, pharmacy    2, school    3, factory    4, hospital",
+      ""},
+     "hospital"},  // S
+    {{"＜５＞ verdict の意味を選べ。",
+      "１　勝利　　　２　美徳　　　３　詩　　　４　評決",
+      "",
+      ""},
+     "評決"},  // C
+    {{"＜５＞ vinegar の意味を選べ。",
+      "１　ぶどう園　　　２　野菜　　　３　毒　　　４　酢",
+      "",
+      ""},
+     "酢"},  // C
+    {{"＜５＞ jaw の意味を選べ。",
+      "１　旅　　　２　瓶　　　３　喜び　　　４　あご",
+      "",
+      ""},
+     "あご"},  // C
+    {{"＜５＞ urban の意味を選べ。",
+      "１　緊急の　　　２　有用な　　　３　普通の　　　４　都市の",
+      "",
+      ""},
+     "都市の"},  // C
+    {{"＜５＞ yolk の意味を選べ。",
+      "１　冗談　　　２　酵母　　　３　若者　　　４　黄身",
+      "",
+      ""},
+     "黄身"},  // C
+    {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
+      "My father gave up (  ) three years ago.",
+      "1, smoke    2, to smoke    3, smoked    4, smoking",
+      ""},
+     "smoking"},  // S
+    {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
+      "Look at the mountain (  ) top is covered with snow.",
+      "1, which    2, that    3, what    4, whose",
+      ""},
+     "whose"},  // S
+    {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
+      "I haven't seen him (  ) ages.",
+      "1, since    2, during    3, from    4, for",
+      ""},
+     "for"},  // S
+    {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
+      "Don't leave the water (  ) while you brush your teeth.",
+      "1, run    2, to run    3, ran    4, running",
+      ""},
+     "running"},  // S
+    {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
+      "You had better (  ) to the doctor at once.",
+      "1, going    2, to go    3, went    4, go",
+      ""},
+     "go"},  // S
+    {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
+      "This box is too heavy for a child (  ).",
+      "1, carry    2, carrying    3, carried    4, to carry",
+      ""},
+     "to carry"},  // S
+    {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
+      "We have (  ) this week.",
+      "1, many homeworks         2, a lot of homeworks    ",
+      "3, many homework          4, a lot of homework"},
+     "a lot of homework"},  // SS
+    {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
+      "The letter (  ) yesterday was from my aunt.",
+      "1, that I receiving         2, what I received    ",
+      "3, which received           4, I received"},
+     "I received"},  // SS
+    {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
+      "He asked me (  ).",
+      "1, where was I going         2, where am I going    ",
+      "3, where going I was         4, where I was going"},
+     "where I was going"},  // SS
+    {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
+      "She is proud of her son (  ) a doctor.",
+      "彼女は息子が医者であることを誇りにしている。",
+      "1, is    2, be    3, to be    4, being"},
+     "being"},  // G
 }};
 
 }  // namespace job::bank_data
