@@ -564,185 +564,185 @@ const std::array<BankEntry, 30> q3a3 = {{
 
 const std::array<BankEntry, 30> q3a4 = {{
     // 1
-    {{"＜３＞（準備中）",
-      "",
+    {{"＜３＞次のうち、oo の部分の発音が他の３つの場合と異なるものを選べ。",
+      "1, cook    2, foot    3, wool    4, blood",
       "",
       ""},
-     "TODO"},  // placeholder
+     "blood"},  // C
     // 2
-    {{"＜３＞（準備中）",
-      "",
+    {{"＜３＞次のうち、s の部分の発音が他の３つの場合と異なるものを選べ。",
+      "1, pleasure    2, usual    3, decision    4, ensure",
       "",
       ""},
-     "TODO"},  // placeholder
+     "ensure"},  // C
     // 3
-    {{"＜３＞（準備中）",
-      "",
+    {{"＜３＞次のうち、o の部分の発音が他の３つの場合と異なるものを選べ。",
+      "1, oven    2, honey    3, month    4, hotel",
       "",
       ""},
-     "TODO"},  // placeholder
+     "hotel"},  // C
     // 4
-    {{"＜３＞（準備中）",
-      "",
+    {{"＜３＞次のうち、ey の部分の発音が他の３つの場合と異なるものを選べ。",
+      "1, they    2, obey    3, prey    4, key",
       "",
       ""},
-     "TODO"},  // placeholder
+     "key"},  // C
     // 5
-    {{"＜３＞（準備中）",
-      "",
+    {{"＜３＞次のうち、au の部分の発音が他の３つの場合と異なるものを選べ。",
+      "1, autumn    2, daughter    3, pause    4, laugh",
       "",
       ""},
-     "TODO"},  // placeholder
+     "laugh"},  // C
     // 6
-    {{"＜３＞（準備中）",
-      "",
+    {{"＜３＞次のうち、c の部分の発音が他の３つの場合と異なるものを選べ。",
+      "1, ocean    2, special    3, social    4, recent",
       "",
       ""},
-     "TODO"},  // placeholder
+     "recent"},  // C
     // 7
-    {{"＜３＞（準備中）",
-      "",
+    {{"＜３＞次のうち、ar の部分の発音が他の３つの場合と異なるものを選べ。",
+      "1, warm    2, quarter    3, award    4, farm",
       "",
       ""},
-     "TODO"},  // placeholder
+     "farm"},  // C
     // 8
-    {{"＜３＞（準備中）",
-      "",
+    {{"＜３＞次のうち、ui の部分の発音が他の３つの場合と異なるものを選べ。",
+      "1, build    2, guilty    3, biscuit    4, suit",
       "",
       ""},
-     "TODO"},  // placeholder
+     "suit"},  // C
     // 9
-    {{"＜３＞（準備中）",
-      "",
+    {{"＜３＞次のうち、oa の部分の発音が他の３つの場合と異なるものを選べ。",
+      "1, loaf    2, coast    3, throat    4, abroad",
       "",
       ""},
-     "TODO"},  // placeholder
+     "abroad"},  // C
     // 10
-    {{"＜３＞（準備中）",
-      "",
-      "",
-      ""},
-     "TODO"},  // placeholder
+    {{"＜３＞次の語の組み合わせのうち、２語の発音が全く同じものを",
+      "      選べ。",
+      "1, hole - hall       2, coat - caught",
+      "3, bird - bored      4, weak - week  "},
+     "weak - week"},  // TS
     // 11
-    {{"＜３＞（準備中）",
-      "",
-      "",
+    {{"＜３＞次の英文の（　）内の語句の意味に最も近いものを選べ。",
+      "You should not ( look down on ) people who are poor.",
+      "1, help    2, trust    3, avoid    4, despise",
       ""},
-     "TODO"},  // placeholder
+     "despise"},  // S
     // 12
-    {{"＜３＞（準備中）",
-      "",
-      "",
+    {{"＜３＞次の英文の（　）内の語句の意味に最も近いものを選べ。",
+      "Please ( hand in ) your report by Monday.",
+      "1, write    2, copy    3, check    4, submit",
       ""},
-     "TODO"},  // placeholder
+     "submit"},  // S
     // 13
-    {{"＜３＞（準備中）",
-      "",
-      "",
-      ""},
-     "TODO"},  // placeholder
+    {{"＜３＞( )内の語を並べ換えて英訳するには１語足りない。それはどれか。",
+      "彼がなぜ遅れたのか誰も知らない。",
+      "( late / he / knows / was / nobody )",
+      "1, what    2, which    3, whose    4, why"},
+     "Nobody knows why he was late."},  // JE
     // 14
-    {{"＜３＞（準備中）",
-      "",
-      "",
+    {{"＜３＞次の英文の（　）内に入る最も適切なものを選べ。",
+      "She left the room without (  ) a word.",
+      "1, say    2, to say    3, said    4, saying",
       ""},
-     "TODO"},  // placeholder
+     "saying"},  // S
     // 15
-    {{"＜３＞（準備中）",
-      "",
-      "",
-      ""},
-     "TODO"},  // placeholder
+    {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
+      "She is said (  ) rich when she was young.",
+      "彼女は若い頃お金持ちだったと言われている。",
+      "1, to be    2, being    3, that she was    4, to have been"},
+     "to have been"},  // G
     // 16
-    {{"＜３＞（準備中）",
-      "",
+    {{"＜３＞ nod の意味を選べ。",
+      "１　ささやく　　　２　叫ぶ　　　３　ほほえむ　　　４　うなずく",
       "",
       ""},
-     "TODO"},  // placeholder
+     "うなずく"},  // C
     // 17
-    {{"＜３＞（準備中）",
-      "",
+    {{"＜３＞ primitive の意味を選べ。",
+      "１　私的な　　　２　主要な　　　３　優先的な　　　４　原始的な",
       "",
       ""},
-     "TODO"},  // placeholder
+     "原始的な"},  // C
     // 18
-    {{"＜３＞（準備中）",
-      "",
+    {{"＜３＞ proverb の意味を選べ。",
+      "１　形容詞　　　２　証拠　　　３　予言　　　４　ことわざ",
       "",
       ""},
-     "TODO"},  // placeholder
+     "ことわざ"},  // C
     // 19
-    {{"＜３＞（準備中）",
-      "",
+    {{"＜３＞ rapid の意味を選べ。",
+      "１　まれな　　　２　粗い　　　３　広大な　　　４　急速な",
       "",
       ""},
-     "TODO"},  // placeholder
+     "急速な"},  // C
     // 20
-    {{"＜３＞（準備中）",
-      "",
+    {{"＜３＞ resign の意味を選べ。",
+      "１　署名する　　　２　設計する　　　３　抵抗する　　　４　辞職する",
       "",
       ""},
-     "TODO"},  // placeholder
+     "辞職する"},  // C
     // 21
-    {{"＜３＞（準備中）",
-      "",
-      "",
+    {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
+      "I'm looking forward to (  ) you again.",
+      "1, see    2, be seen    3, saw    4, seeing",
       ""},
-     "TODO"},  // placeholder
+     "seeing"},  // S
     // 22
-    {{"＜３＞（準備中）",
-      "",
-      "",
-      ""},
-     "TODO"},  // placeholder
+    {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
+      "The bridge (  ) now, so we have to take another road.",
+      "1, builds         2, is building   ",
+      "3, has built      4, is being built"},
+     "is being built"},  // SS
     // 23
-    {{"＜３＞（準備中）",
-      "",
-      "",
-      ""},
-     "TODO"},  // placeholder
+    {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
+      "(  ) it not been for your help, I would have failed.",
+      "あなたの助けがなかったら、私は失敗していただろう。",
+      "1, Were    2, If    3, Should    4, Had"},
+     "Had"},  // G
     // 24
-    {{"＜３＞（準備中）",
-      "",
-      "",
+    {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
+      "This river is dangerous to swim (  ).",
+      "1, on    2, at    3, to    4, in",
       ""},
-     "TODO"},  // placeholder
+     "in"},  // S
     // 25
-    {{"＜３＞（準備中）",
-      "",
-      "",
-      ""},
-     "TODO"},  // placeholder
+    {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
+      "When I got to the station, the train (  ).",
+      "1, already leaves          2, has already left",
+      "3, is already leaving      4, had already left"},
+     "had already left"},  // SS
     // 26
-    {{"＜３＞（準備中）",
-      "",
-      "",
+    {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
+      "He is the last person (  ) would tell a lie.",
+      "1, whom    2, whose    3, what    4, who",
       ""},
-     "TODO"},  // placeholder
+     "who"},  // S
     // 27
-    {{"＜３＞（準備中）",
-      "",
-      "",
-      ""},
-     "TODO"},  // placeholder
+    {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
+      "A: I'm sorry I'm late. The bus didn't come for thirty minutes.",
+      "B: (  ). The meeting hasn't started yet.",
+      "1, Thank you    2, Go ahead    3, Here you are    4, That's all right"},
+     "That's all right"},  // L
     // 28
-    {{"＜３＞（準備中）",
-      "",
-      "",
+    {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
+      "I'll call you as soon as I (  ) at the airport.",
+      "1, will arrive    2, arrived    3, will have arrived    4, arrive",
       ""},
-     "TODO"},  // placeholder
+     "arrive"},  // S
     // 29
-    {{"＜３＞（準備中）",
-      "",
-      "",
-      ""},
-     "TODO"},  // placeholder
+    {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
+      "My father (  ) a lot since he retired.",
+      "1, changes           2, had changed",
+      "3, was changing      4, has changed"},
+     "has changed"},  // SS
     // 30
-    {{"＜３＞（準備中）",
-      "",
-      "",
-      ""},
-     "TODO"},  // placeholder
+    {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
+      "No other mountain in Japan is (  ) Mt. Fuji.",
+      "日本には富士山ほど高い山はない。",
+      "1, higher    2, highest    3, as high    4, as high as"},
+     "as high as"},  // G
 }};
 
 }  // namespace job::bank_data
