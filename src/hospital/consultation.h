@@ -1,0 +1,70 @@
+// The consultation screens: the free sample (Form8) and the twelve
+// departments (Form10 to Form21).  Each opens in its waiting room; 入る brings
+// in the doctor, the talk buttons play the script, 終了（戻る） leaves.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "dialogue/engine.h"
+#include "hospital/module1.h"
+
+namespace hospital {
+
+enum class Doctor { Old, Woman, Man };
+
+struct ConsultationSetup {
+  const app::FormDesc& desc;
+  Doctor doctor;
+  bool own_doctor;                          // the doctor's own picture box, not P1
+  std::string_view doctor_box;              // own box, or the lender's box
+  std::span<const std::string_view> extra;  // extra picture boxes, hidden at rest
+  dialogue::Script script;
+  int stock_replies;
+  bool free_sample;                         // Form8: back to the title, C4 always shown
+};
+
+class Consultation : public GameForm {
+ public:
+  Consultation(app::App& app, const ConsultationSetup& setup);
+  void Form_Load() override;
+
+  void C1_Click() { engine_.C1_Click(); }
+  void C2_Click() { engine_.C2_Click(); }
+  void C3_Click();  // 入る
+  void C4_Click();  // 終了（戻る）
+
+  dialogue::DialogueEngine& engine() { return engine_; }
+  const ConsultationSetup& setup() const { return setup_; }
+
+ private:
+  app::Form& lender() const;
+  const ConsultationSetup& setup_;
+  dialogue::DialogueEngine engine_;
+};
+
+#define HOSPITAL_CONSULTATION(N)                                 \
+  class Form##N final : public Consultation {                    \
+   public:                                                       \
+    static constexpr const char* kName = "Form" #N;              \
+    explicit Form##N(app::App& app);                             \
+  };
+HOSPITAL_CONSULTATION(8)
+HOSPITAL_CONSULTATION(10)
+HOSPITAL_CONSULTATION(11)
+HOSPITAL_CONSULTATION(12)
+HOSPITAL_CONSULTATION(13)
+HOSPITAL_CONSULTATION(14)
+HOSPITAL_CONSULTATION(15)
+HOSPITAL_CONSULTATION(16)
+HOSPITAL_CONSULTATION(17)
+HOSPITAL_CONSULTATION(18)
+HOSPITAL_CONSULTATION(19)
+HOSPITAL_CONSULTATION(20)
+HOSPITAL_CONSULTATION(21)
+#undef HOSPITAL_CONSULTATION
+
+// Every consultation screen's setup, Form8 first, then Form10 to Form21.
+std::span<const ConsultationSetup* const> AllConsultations();
+
+}  // namespace hospital

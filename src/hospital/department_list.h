@@ -1,0 +1,25 @@
+// The department list: twelve consultations for sale, one per grammar topic.
+#pragma once
+
+#include "hospital/module1.h"
+
+namespace hospital {
+
+struct Department {
+  const char* button;  // C1 .. C12
+  int price;           // yen
+  const char* screen;  // Form10 .. Form21
+};
+
+class Form9 final : public GameForm {
+ public:
+  static constexpr const char* kName = "Form9";
+  explicit Form9(app::App& app);
+  void Form_Load() override;
+
+  // A department button: the price against Money, then the consultation.
+  void Buy(const Department& d);
+  void Command1_Click();  // 戻る
+};
+
+}  // namespace hospital

@@ -1,0 +1,125 @@
+#include "hospital/menu.h"
+
+#include "app/convert.h"
+#include "gambling/race.h"
+#include "gambling/wrestling.h"
+#include "hospital/department_list.h"
+#include "job/job_screen.h"
+
+namespace hospital {
+namespace {
+using app::Align;
+using app::ControlDesc;
+using app::Font;
+using app::Kind;
+using app::Rgb;
+
+constexpr Font kMincho{"ＭＳ 明朝", 11.25};
+constexpr Font kPMincho{"ＭＳ Ｐ明朝", 11.25};
+
+constexpr ControlDesc kControls[] = {
+    {.kind = Kind::Button, .name = "Command5", .left = 360, .top = 120, .width = 2775,
+     .height = 615, .text = "所持金確認"},
+    {.kind = Kind::Label, .name = "Label3", .left = 1200, .top = 120, .width = 1215, .height = 255,
+     .text = "所持金", .back = Rgb{192, 255, 255}, .align = Align::Center, .visible = false},
+    {.kind = Kind::Label, .name = "Label1", .left = 1200, .top = 480, .width = 975, .height = 255,
+     .text = "0", .back = Rgb{255, 255, 192}, .visible = false},
+    {.kind = Kind::Label, .name = "Label2", .left = 2160, .top = 480, .width = 255, .height = 255,
+     .text = "円", .back = Rgb{255, 255, 192}, .align = Align::Center, .visible = false},
+    {.kind = Kind::Label, .name = "Label4", .left = 360, .top = 960, .width = 2775, .height = 495,
+     .text = "診 察 を う け る", .back = Rgb{192, 192, 255}, .font = kMincho, .border = true,
+     .align = Align::Center, .visible = false},
+    {.kind = Kind::Label, .name = "Label5", .left = 360, .top = 1680, .width = 2775, .height = 495,
+     .text = "アルバイトをする", .back = Rgb{192, 255, 192}, .font = kMincho, .border = true,
+     .align = Align::Center, .visible = false},
+    {.kind = Kind::Label, .name = "Label6", .left = 360, .top = 2400, .width = 2775, .height = 495,
+     .text = "ギャンブル  （ 競人レース ）", .back = Rgb{255, 255, 192}, .font = kPMincho,
+     .border = true, .align = Align::Center, .visible = false},
+    {.kind = Kind::Label, .name = "Label7", .left = 360, .top = 3120, .width = 2775, .height = 495,
+     .text = "ギャンブル（美少女プロレス）", .back = Rgb{255, 192, 192}, .font = kPMincho,
+     .border = true, .align = Align::Center, .visible = false},
+    {.kind = Kind::Label, .name = "Label8", .left = 360, .top = 3840, .width = 2775, .height = 495,
+     .text = "終　　　了", .back = Rgb{255, 192, 255}, .font = Font{"ＭＳ Ｐ明朝", 14.25},
+     .border = true, .align = Align::Center, .visible = false},
+};
+
+constexpr app::FormDesc kDesc{
+    .name = "Form4",
+    .caption = "メニュー",
+    .client_width = 3510,
+    .client_height = 4485,
+    .back = Rgb{64, 64, 64},
+    .icon = kAppIcon,
+    .close_box = true,
+    .controls = kControls,
+};
+
+// The variant sum of the gate: an empty pay leaves the caption as it is; a
+// number is added to the caption read as a number.
+std::string AddPay(const std::string& caption, const app::Variant& pay) {
+  if (pay.is_empty()) return caption;
+  return app::CStr(app::Val(caption) + pay.number());
+}
+}  // namespace
+
+Form4::Form4(app::App& app) : GameForm(app, kDesc) {
+  on_click("Command5", [this] { Command5_Click(); });
+  on_click("Label4", [this] { Label4_Click(); });
+  on_click("Label5", [this] { Label5_Click(); });
+  on_click("Label6", [this] { Label6_Click(); });
+  on_click("Label7", [this] { Label7_Click(); });
+  on_click("Label8", [this] { Label8_Click(); });
+}
+
+void Form4::close_gate() {
+  auto& f = *this;
+  for (const char* l : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7"})
+    f[l].set_visible(false);
+  f["Command5"].set_visible(true);
+  f["Label8"].set_visible(false);
+}
+
+void Form4::refresh_money() { M().Money = app::ToWholeYen((*this)["Label1"].caption()); }
+
+void Form4::Command5_Click() {
+  auto& f = *this;
+  f["Command5"].set_visible(false);
+  for (const char* l : {"Label4", "Label5", "Label6", "Label7", "Label8", "Label1", "Label2", "Label3"})
+    f[l].set_visible(true);
+  f["Label1"].set_caption(AddPay(f["Label1"].caption(), M().PendingPay));
+  refresh_money();
+  M().PendingPay = 0;
+}
+
+void Form4::Label4_Click() {
+  close_gate();
+  app().switch_to(*this, other<Form9>());
+}
+
+void Form4::Label5_Click() {
+  other<job::Form5>().timer("Timer1").set_enabled(true);
+  close_gate();
+  M().PendingPay = 0;
+  app().switch_to(*this, other<job::Form5>());
+}
+
+void Form4::Label6_Click() {
+  close_gate();
+  app().switch_to(*this, other<gambling::Form6>());
+  M().PendingPay = 0;
+  refresh_money();
+  other<gambling::Form6>()["Label20"].set_caption(app::CStr(M().Money));
+}
+
+void Form4::Label7_Click() {
+  other<gambling::Form7>().timer("Timer14").set_enabled(true);
+  close_gate();
+  app().switch_to(*this, other<gambling::Form7>());
+  M().PendingPay = 0;
+  refresh_money();
+  other<gambling::Form7>()["Label7"].set_caption(app::CStr(M().Money));
+}
+
+void Form4::Label8_Click() { app().end_program(); }
+
+}  // namespace hospital

@@ -1,0 +1,27 @@
+// The menu: the hub of the game and the keeper of the money.  Every arrival
+// meets the money check gate: only "所持金確認" is shown until it is clicked.
+#pragma once
+
+#include "hospital/module1.h"
+
+namespace hospital {
+
+class Form4 final : public GameForm {
+ public:
+  static constexpr const char* kName = "Form4";
+  explicit Form4(app::App& app);
+
+  void Command5_Click();  // 所持金確認: open the gate
+  void Label4_Click();    // consultation
+  void Label5_Click();    // part-time job
+  void Label6_Click();    // race
+  void Label7_Click();    // wrestling
+  void Label8_Click();    // end
+
+ private:
+  void close_gate();
+  // Money := the money label as whole yen (the hand-over into a game too).
+  void refresh_money();
+};
+
+}  // namespace hospital

@@ -1,0 +1,99 @@
+// Drives one dialogue screen of a fresh game through all its turns, headless,
+// and prints one JSON object per turn.
+//   dialogue_dump Form2|Form8|Form10..Form21
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include "app/app.h"
+#include "dialogue/engine.h"
+#include "hospital/consultation.h"
+#include "hospital/module1.h"
+#include "hospital/reception.h"
+
+namespace {
+
+std::string Json(const std::string& s) {
+  std::string out = "\"";
+  for (unsigned char c : s) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\r': out += "\\r"; break;
+      case '\n': out += "\\n"; break;
+      default:
+        if (c < 0x20) {
+          char buf[8];
+          std::snprintf(buf, sizeof buf, "\\u%04x", c);
+          out += buf;
+        } else {
+          out += static_cast<char>(c);
+        }
+    }
+  }
+  return out + "\"";
+}
+
+struct NoInput : app::InputBoxProvider {
+  std::string ask(app::App&, const std::string&, const std::string&) override { return {}; }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: dialogue_dump Form2|Form8|Form10..Form21\n";
+    return 2;
+  }
+  const std::string name = argv[1];
+  app::VirtualClock clock;
+  app::MixedRandom random;
+  NoInput input;
+  hospital::Game game(clock, random, nullptr, input);
+  hospital::RegisterForms(game);
+  hospital::StartUp(game);
+
+  dialogue::DialogueEngine* engine = nullptr;
+  if (name == "Form2") {
+    game.click("Form1", "Label2");
+    engine = &game.form<hospital::Form2>().engine();
+  } else if (name == "Form8") {
+    game.click("Form1", "Label2");
+    auto& f = game.form("Form8");
+    game.switch_to(game.form("Form2"), f);
+    game.click("Form8", "C3");
+    engine = &static_cast<hospital::Consultation&>(f).engine();
+  } else {
+    bool known = false;
+    for (auto* s : hospital::AllConsultations()) known |= s->desc.name == name;
+    if (!known || name == "Form8") {
+      std::cerr << "unknown dialogue screen " << name << "\n";
+      return 2;
+    }
+    auto& f = static_cast<hospital::Consultation&>(game.form(name));
+    f.show();
+    game.click(name, "C3");
+    engine = &f.engine();
+  }
+  app::Form& f = game.form(name);
+  const auto turns = engine->script().size();
+  for (std::size_t step = 0; step < turns; ++step) {
+    const char* button = step % 2 == 0 ? "C1" : "C2";
+    const bool reached = game.click(name, button);
+    game.advance(1);
+    const auto& block = step % 2 == 0 ? engine->patient_lines() : engine->other_lines();
+    std::string pics = "[";
+    for (const auto& c : f.controls())
+      if (c->kind() == app::Kind::PictureBox && c->visible())
+        pics += (pics.size() > 1 ? "," : "") + Json(c->name());
+    pics += "]";
+    std::cout << "{\"form\":" << Json(name) << ",\"step\":" << step << ",\"button\":"
+              << Json(button) << ",\"clicked\":" << (reached ? "true" : "false")
+              << ",\"lines\":[";
+    for (int i = 0; i < 5; ++i)
+      std::cout << (i ? "," : "") << Json(block.lines[static_cast<std::size_t>(i)]);
+    std::cout << "],\"T1\":" << Json(f["T1"].text()) << ",\"pictures\":" << pics
+              << ",\"width\":" << f.width() << ",\"ScriptStep\":" << engine->ScriptStep << "}\n";
+  }
+  return 0;
+}
