@@ -758,6 +758,98 @@ def p24():
             impact(130, G - 14)]
 
 
+# ------------------------------------------------------------ portraits
+
+def portrait(c, fist_x):
+    """95 x 100 front-view bust above each girl's betting button."""
+    g = ['<rect width="95" height="100" fill="%s"/>' % NAVY,
+         '<circle cx="47.5" cy="44" r="40" fill="%s"/>' % CROWD]
+    for y, col in zip((24.5, 46.5, 68.5), ROPES):
+        g.append('<path d="M0 %s H95" stroke="%s" stroke-width="3"/>'
+                 % (f1(y), OUT))
+        g.append('<path d="M0 %s H95" stroke="%s" stroke-width="1.6"/>'
+                 % (f1(y), col))
+    hair, dark, main, trim = c['hair'], c['hair_dark'], c['main'], c['trim']
+    if c['style'] == 'ponytail':
+        # ponytail swinging out behind the head, with its tie
+        g.append('<path d="M58 20 Q80 16 82 34 Q83 48 74 58 Q76 42 68 34 '
+                 'Q64 30 58 30 Z" fill="%s" stroke="%s" '
+                 'stroke-linejoin="round"/>' % (dark, OUT))
+    else:
+        # the bob falls behind the face down to the jaw
+        g.append('<path d="M27 52 Q24 34 29 24 Q36 12 47.5 12 Q59 12 66 24 '
+                 'Q71 34 68 52 Q62 55 57 50 L38 50 Q33 55 27 52 Z" '
+                 'fill="%s" stroke="%s" stroke-linejoin="round"/>'
+                 % (dark, OUT))
+    # shoulders and arms, then the singlet with its straps
+    g.append('<path d="M6 100 L7 82 Q9 67 26 64 L69 64 Q86 67 88 82 L89 100 '
+             'Z" fill="%s" stroke="%s"/>' % (SKIN, OUT))
+    g.append('<path d="M20.5 80 L21.5 100 M74.5 80 L73.5 100" fill="none" '
+             'stroke="%s"/>' % OUT)
+    g.append('<path d="M24 100 L23.5 72 Q24 64 31 63.5 L37 63.5 Q39 75 47.5 '
+             '75 Q56 75 58 63.5 L64 63.5 Q71 64 71.5 72 L71 100 Z" '
+             'fill="%s" stroke="%s" stroke-linejoin="round"/>' % (main, OUT))
+    g.append('<path d="M37.5 64.5 Q40 73.5 47.5 73.5 Q55 73.5 57.5 64.5" '
+             'fill="none" stroke="%s" stroke-width="2"/>' % trim)
+    g.append('<path d="M27 76 L27.5 100 M68 76 L67.5 100" fill="none" '
+             'stroke="%s" stroke-width="2"/>' % trim)
+    # neck
+    g.append('<path d="M40.5 50 L40.5 64.5 Q47.5 69 54.5 64.5 L54.5 50 Z" '
+             'fill="%s" stroke="%s"/>' % (SKIN, OUT))
+    g.append('<path d="M41 54 Q47.5 59 54 54 L54 52 L41 52 Z" fill="%s"/>'
+             % SKIN_SH)
+    # ears and face
+    for x in (30.5, 64.5):
+        g.append('<circle cx="%s" cy="38" r="3.5" fill="%s" stroke="%s"/>'
+                 % (x, SKIN, OUT))
+    g.append('<path d="M31 33 Q31 19 47.5 19 Q64 19 64 33 Q64 49 47.5 53 '
+             'Q31 49 31 33 Z" fill="%s" stroke="%s"/>' % (SKIN, OUT))
+    if c['style'] == 'ponytail':
+        g.append('<path d="M30 36 Q27 16 47.5 14 Q68 16 65 36 Q63 28 58 25 '
+                 'Q56 30 50 30 Q52 27 51 25 Q45 31 36 30 Q38 28 38 26 '
+                 'Q32 29 30 36 Z" fill="%s" stroke="%s" '
+                 'stroke-linejoin="round"/>' % (hair, OUT))
+        g.append('<circle cx="63" cy="21" r="2.5" fill="%s" stroke="%s"/>'
+                 % (trim, OUT))
+    else:
+        g.append('<path d="M30 40 Q26 14 47.5 13 Q69 14 65 40 Q63 30 60 27 '
+                 'Q52 30 41 26 Q44 29 43 31 Q36 30 33 28 Q31 33 30 40 Z" '
+                 'fill="%s" stroke="%s" stroke-linejoin="round"/>'
+                 % (hair, OUT))
+        g.append('<path d="M31.5 24 Q47.5 12 63.5 24" fill="none" '
+                 'stroke="%s" stroke-width="3.5"/>' % OUT)
+        g.append('<path d="M31.5 24 Q47.5 12 63.5 24" fill="none" '
+                 'stroke="%s" stroke-width="2"/>' % main)
+    # determined, cheerful face
+    g.append('<path d="M37 34.5 L43 35.5 M58 34.5 L52 35.5" stroke="%s" '
+             'stroke-width="1.5" stroke-linecap="round"/>' % OUT)
+    for x in (40.5, 54.5):
+        g.append('<ellipse cx="%s" cy="39.5" rx="2" ry="2.6" fill="%s"/>'
+                 % (x, OUT))
+        g.append('<circle cx="%s" cy="38.5" r="0.8" fill="%s"/>'
+                 % (x + 0.6, WHITE))
+    for x in (36.5, 58.5):
+        g.append('<ellipse cx="%s" cy="44" rx="2.6" ry="1.6" fill="%s"/>'
+                 % (x, BLUSH))
+    g.append('<path d="M47.5 41.5 L47 44" stroke="%s" stroke-linecap="round"/>'
+             % SKIN_SH)
+    g.append('<path d="M43.5 46.5 Q47.5 50.5 51.5 46.5 Z" fill="%s" '
+             'stroke="%s" stroke-linejoin="round"/>' % ('#b83a3a', OUT))
+    # a fist raised in front of the shoulder
+    x = fist_x
+    g.append('<path d="M%s 100 L%s 84" stroke="%s" stroke-width="11" '
+             'stroke-linecap="round"/>' % (f1(x - 2), f1(x), OUT))
+    g.append('<path d="M%s 100 L%s 84" stroke="%s" stroke-width="9" '
+             'stroke-linecap="round"/>' % (f1(x - 2), f1(x), SKIN))
+    g.append('<rect x="%s" y="84.5" width="12" height="4" fill="%s" '
+             'stroke="%s"/>' % (f1(x - 6.5), trim, OUT))
+    g.append('<rect x="%s" y="71.5" width="14" height="13" rx="4" fill="%s" '
+             'stroke="%s"/>' % (f1(x - 7.5), SKIN, OUT))
+    g.append('<path d="M%s 75.5 h9 M%s 79.5 h9" stroke="%s" '
+             'stroke-linecap="round"/>' % (f1(x - 4.5), f1(x - 4.5), SKIN_SH))
+    return g
+
+
 # ------------------------------------------------------------ main
 
 if __name__ == '__main__':
@@ -765,3 +857,7 @@ if __name__ == '__main__':
     for num, (fn, note) in sorted(FRAMES.items()):
         h = 152 if num == 12 else 149
         write('wrestling_p%02d.svg' % num, 208, h, stage(208, h) + fn(), note)
+    write('wrestling_lucia.svg', 95, 100, portrait(LUCIA, 16),
+          'Lucia: red singlet, brown ponytail.')
+    write('wrestling_sophie.svg', 95, 100, portrait(SOPHIE, 79),
+          'Sophie: blue singlet, blonde bob with a headband.')

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace app {
 
@@ -24,6 +25,24 @@ class MixedRandom final : public RandomSource {
 
  private:
   std::uint64_t state_;
+};
+
+// For tests: hands out the given fractions in turn (then 0), and counts the
+// reseeds.
+class ScriptedRandom final : public RandomSource {
+ public:
+  std::vector<float> fractions;
+  int reseeds = 0;
+  void randomize(std::uint64_t) override { ++reseeds; }
+  float rnd() override {
+    if (next_ >= fractions.size()) return 0.0f;
+    return fractions[next_++];
+  }
+  // The fraction whose draw of n gives exactly d.
+  static float For(float d, float n) { return (d + 0.5f) / n; }
+
+ private:
+  std::size_t next_ = 0;
 };
 
 // The whole part of r x n in single precision, as a draw from 0 to n - 1.

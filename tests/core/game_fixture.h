@@ -10,7 +10,8 @@
 
 struct GameFixture : ::testing::Test {
   app::VirtualClock clock;
-  app::MixedRandom random;
+  // Forced draws: push fractions (ScriptedRandom::For) before the action.
+  app::ScriptedRandom random;
   app::MidiRecorder midi;
   app::ScriptedInput input;
   hospital::Game game{clock, random, midi.factory([this] { return game.now(); }), input};
