@@ -345,8 +345,14 @@ def stage(w, h):
         for x in range(4 + off, w, 14):
             heads.append('M%s %s a4 4 0 0 1 8 0 v8 h-8 z' % (f1(x), f1(y)))
     g.append('<path d="%s" fill="%s"/>' % (' '.join(heads), CROWD))
+    # lighting truss with three lamps
+    g.append('<rect x="-1" y="0.5" width="%d" height="4" fill="%s" '
+             'stroke="%s"/>' % (w + 2, CROWD, OUT))
     for x in (30, 104, 178):
-        g.append('<circle cx="%d" cy="7" r="3" fill="%s"/>' % (x, YELLOW))
+        g.append('<rect x="%s" y="3.5" width="9" height="5" fill="%s" '
+                 'stroke="%s"/>' % (f1(x - 4.5), POST, OUT))
+        g.append('<ellipse cx="%d" cy="9.5" rx="3.5" ry="1.5" fill="%s"/>'
+                 % (x, YELLOW))
     # mat (floor of the ring) and the apron in front
     g.append('<polygon points="0,104 %d,104 %d,%d 0,%d" fill="%s"/>'
              % (w, w, h - 10, h - 10, MAT))
@@ -469,9 +475,9 @@ def p01():
 @frame(2, 'Sparring: collar-and-elbow lock-up in the middle of the ring.')
 def p02():
     return [shadow(84, G, 16), shadow(124, G, 16),
-            L(hip=(80, 0), t=30, na=('to', 114, 70), fa=('to', 110, 84),
+            L(hip=(78, 0), t=28, na=('to', 117, 79), fa=('to', 111, 86),
               nl=(45, 10), fl=(-5, 5), face='grit', ground=G),
-            S(hip=(128, 0), t=30, na=('to', 96, 82), fa=('to', 98, 70),
+            S(hip=(130, 0), t=28, na=('to', 97, 86), fa=('to', 91, 79),
               nl=(45, 10), fl=(-5, 5), face='grit', ground=G)]
 
 
@@ -685,7 +691,7 @@ def p18():
 @frame(19, 'Frankensteiner: Lucia flips over in the air.')
 def p19():
     return [shadow(108, G, 26),
-            S(hip=(128, G - 8), t=-105, head=20, na=(120, 150),
+            S(hip=(128, G - 12), t=-105, head=20, na=(120, 150),
               fa=(100, 140), nl=('to', 104, 106, 1), fl=('to', 108, 110, 1),
               face='grit'),
             L(hip=(96, 56), t=200, head=0, na=(50, 90), fa=(70, 110),
@@ -714,7 +720,7 @@ def impact(x, y):
 def p20():
     lucia = flat_out(LUCIA, -1, 62)
     return [shadow(80, G, 34), shadow(150, G, 14), lucia,
-            winner_pose(SOPHIE, -1, 150), over_head(LUCIA, -14),
+            winner_pose(SOPHIE, -1, 150), over_head(LUCIA, -17),
             impact(78, G - 14)]
 
 
@@ -754,7 +760,7 @@ def p23():
 def p24():
     sophie = flat_out(SOPHIE, +1, 146)
     return [shadow(58, G, 14), shadow(128, G, 34), sophie,
-            winner_pose(LUCIA, +1, 58), over_head(SOPHIE, -14),
+            winner_pose(LUCIA, +1, 58), over_head(SOPHIE, -17),
             impact(130, G - 14)]
 
 
