@@ -596,15 +596,13 @@ def p11():
 
 @frame(12, 'Hit: Sophie\'s high kick catches Lucia on the shoulder.')
 def p12():
-    return [shadow(66, G, 14), shadow(140, G, 14),
-            L(hip=(66, 0), t=-28, head=-15, na=(120, 150), fa=(90, 120),
+    return [shadow(72, G, 14), shadow(130, G, 14),
+            L(hip=(70, 0), t=-22, head=-25, na=(40, 150), fa=(-110, -80),
               nl=(40, 5), fl=(0, 10), face='hurt', ground=G),
-            S(hip=(132, 93), t=-30, na=(50, 140), fa=(-50, 20),
-              nl=('to', 84, 66, -1), fl=('to', 142, G - 2.5),
+            S(hip=(124, 93), t=-30, na=(50, 140), fa=(-50, 20),
+              nl=('to', 92, 78, -1), fl=('to', 134, G - 2.5),
               face='shout'),
-            burst(82, 64, 10),
-            '<path d="M108 90 Q100 72 92 66" fill="none" stroke="#ffffff" '
-            'stroke-width="1.2" stroke-dasharray="3 2"/>']
+            burst(88, 76, 10), speed(150, 96, 10, 3, 5, -1)]
 
 
 def over_head(who, dy=-13):
