@@ -112,14 +112,14 @@ def figure(who, pose, facing, s=1.0, parts=None):
     def local(x, y):
         return ((x - hx) * facing, y - hy)
 
-    def joint(base, spec, l1, l2, bend):
+    def joint(base, aim, l1, l2, bend):
         """Angles (absolute) or ('to', x, y[, bend]) reaching a frame point."""
-        if spec[0] != 'to':
-            m = step(base, spec[0] - t, l1)
-            return m, step(m, spec[1] - t, l2), spec[1] - t
-        tx, ty = local(spec[1], spec[2])
-        if len(spec) > 3:
-            bend = spec[3]
+        if aim[0] != 'to':
+            m = step(base, aim[0] - t, l1)
+            return m, step(m, aim[1] - t, l2), aim[1] - t
+        tx, ty = local(aim[1], aim[2])
+        if len(aim) > 3:
+            bend = aim[3]
         vx, vy = tx - base[0], ty - base[1]
         dist = min(math.hypot(vx, vy), l1 + l2 - 0.01)
         dist = max(dist, abs(l1 - l2) + 0.01)
