@@ -83,9 +83,9 @@ constexpr Turn say(std::initializer_list<std::string_view> lines) {
 }
 
 // A turn that assigns only the named slots (1-based), leaving others alone.
-constexpr Turn assign(std::initializer_list<std::pair<int, std::string_view>> slots) {
+constexpr Turn assign(std::initializer_list<std::pair<int, std::string_view>> named) {
   Turn t;
-  for (auto [slot, text] : slots) {
+  for (auto [slot, text] : named) {
     t.assigned |= static_cast<std::uint8_t>(1u << (slot - 1));
     t.lines[slot - 1] = text;
   }

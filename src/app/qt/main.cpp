@@ -1,0 +1,28 @@
+// The game program: the model on the live clock, FluidSynth for the tunes and
+// Qt windows for the screens.
+#include <QApplication>
+
+#include "app/fluid/fluid_midi.h"
+#include "app/qt/view.h"
+#include "hospital/module1.h"
+#include "hospital/title.h"
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  hospital::Form1::program_dir = QCoreApplication::applicationDirPath().toStdString();
+
+  app::SteadyClock clock;
+  app::MixedRandom random(static_cast<std::uint64_t>(clock.seed_reading()));
+  app::qt::InputBox input;
+  hospital::Game game(clock, random, app::MakeFluidFactory(), input);
+  hospital::RegisterForms(game);
+
+  app::qt::View view(game);
+  hospital::StartUp(game);
+  view.sync();
+  if (qEnvironmentVariableIsSet("SASANAGI_QUIT_AT_TITLE")) {
+    // For the start-up benchmark: leave as soon as the title is on screen.
+    QMetaObject::invokeMethod(&qapp, "quit", Qt::QueuedConnection);
+  }
+  return qapp.exec();
+}

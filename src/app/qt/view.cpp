@@ -1,0 +1,403 @@
+#include "app/qt/view.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QHash>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSvgRenderer>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <vector>
+
+namespace app::qt {
+namespace {
+
+int Px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+QRect Rect(const Control& c) { return {Px(c.left()), Px(c.top()), Px(c.width()), Px(c.height())}; }
+QColor Color(Rgb c) { return QColor(c.r, c.g, c.b); }
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// A text box shows CR LF pairs as line breaks.
+QString BoxText(const std::string& s) {
+  QString t = Q(s);
+  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return t;
+}
+
+Qt::Alignment Alignment(Align a) {
+  switch (a) {
+    case Align::Center: return Qt::AlignHCenter | Qt::AlignTop;
+    case Align::Right: return Qt::AlignRight | Qt::AlignTop;
+    case Align::Left: break;
+  }
+  return Qt::AlignLeft | Qt::AlignTop;
+}
+
+// A picture box: its picture unscaled from the top-left, then its lines.
+class PictureWidget final : public QWidget {
+ public:
+  PictureWidget(QWidget* parent, bool border) : QWidget(parent), border_(border) {}
+  void set_picture(const QPixmap& p) {
+    pixmap_ = p;
+    update();
+  }
+  std::vector<const Control*> lines;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    const int inset = border_ ? 2 : 0;
+    if (!pixmap_.isNull()) p.drawPixmap(inset, inset, pixmap_);
+    for (const Control* l : lines) {
+      if (!l->visible()) continue;
+      p.setPen(QPen(Color(l->desc().fore.value_or(Rgb{})), 1));
+      p.drawLine(QPoint(inset + Px(l->left()), inset + Px(l->top())),
+                 QPoint(inset + Px(l->desc().x2), inset + Px(l->desc().y2)));
+    }
+    if (border_) {
+      // A sunken two-pixel frame.
+      const QRect r = rect();
+      p.setPen(QColor(128, 128, 128));
+      p.drawLine(r.topLeft(), r.topRight());
+      p.drawLine(r.topLeft(), r.bottomLeft());
+      p.setPen(QColor(64, 64, 64));
+      p.drawLine(r.topLeft() + QPoint(1, 1), r.topRight() + QPoint(-1, 1));
+      p.drawLine(r.topLeft() + QPoint(1, 1), r.bottomLeft() + QPoint(1, -1));
+      p.setPen(QColor(255, 255, 255));
+      p.drawLine(r.bottomLeft(), r.bottomRight());
+      p.drawLine(r.topRight(), r.bottomRight());
+      p.setPen(QColor(212, 208, 200));
+      p.drawLine(r.bottomLeft() + QPoint(1, -1), r.bottomRight() + QPoint(-1, -1));
+      p.drawLine(r.topRight() + QPoint(-1, 1), r.bottomRight() + QPoint(-1, -1));
+    }
+  }
+
+ private:
+  QPixmap pixmap_;
+  bool border_;
+};
+
+class ClickLabel final : public QLabel {
+ public:
+  using QLabel::QLabel;
+  std::function<void()> clicked;
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override {
+    if (clicked) clicked();
+    QLabel::mousePressEvent(e);
+  }
+};
+
+}  // namespace
+
+QString FontFamily(std::string_view name) {
+  if (name == "ＭＳ Ｐ明朝") return QStringLiteral("IPAPMincho");
+  if (name == "ＭＳ 明朝") return QStringLiteral("IPAMincho");
+  if (name == "ＭＳ ゴシック") return QStringLiteral("IPAGothic");
+  return QStringLiteral("IPAPGothic");
+}
+
+QFont MakeFont(const Font& f) {
+  QFont font(FontFamily(f.name));
+  // Points at 96 dots per inch, as the layouts were made; Qt scales the
+  // logical pixels for high-density screens.
+  font.setPixelSize(static_cast<int>(f.points * 96.0 / 72.0 + 0.5));
+  font.setBold(f.bold);
+  font.setStyleStrategy(QFont::PreferAntialias);
+  return font;
+}
+
+QPixmap Picture(const std::string& id) {
+  static QHash<QString, QPixmap> cache;
+  if (id.empty()) return {};
+  const QString key = Q(id);
+  if (auto it = cache.constFind(key); it != cache.constEnd()) return *it;
+  QPixmap pm;
+  QSvgRenderer svg(QStringLiteral(":/pictures/%1.svg").arg(key));
+  if (svg.isValid()) {
+    const qreal dpr = qApp ? qApp->devicePixelRatio() : 1.0;
+    const QSize size = svg.defaultSize();
+    pm = QPixmap(size * dpr);
+    pm.setDevicePixelRatio(dpr);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    svg.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
+  }
+  cache.insert(key, pm);
+  return pm;
+}
+
+class FormWindow final : public QWidget {
+ public:
+  FormWindow(App& app, Form& form) : app_(app), form_(form) {
+    const FormDesc& d = form.desc();
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (d.close_box) flags |= Qt::WindowCloseButtonHint;
+    setWindowFlags(flags);
+    setWindowTitle(Q(d.caption));
+    if (QPixmap icon = Picture(std::string(d.icon)); !icon.isNull()) setWindowIcon(QIcon(icon));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Color(d.back));
+    setPalette(pal);
+    setFont(MakeFont(d.font));
+    for (const auto& c : form.controls()) build(*c);
+    // Images and lines belong to their picture boxes.
+    for (auto& [c, w] : widgets_) {
+      const auto& container = c->desc().container;
+      if (container.empty()) continue;
+      auto* box = static_cast<PictureWidget*>(widgets_of(container));
+      if (c->kind() == Kind::Line) {
+        box->lines.push_back(c);
+      } else if (w) {
+        w->setParent(box);
+      }
+    }
+    resize_client();
+  }
+
+  void sync(bool force = false) {
+    if (force || form_.revision() != form_rev_) {
+      form_rev_ = form_.revision();
+      resize_client();
+    }
+    for (auto& [c, w] : widgets_) {
+      if (!force && revisions_[c] == c->revision()) continue;
+      revisions_[c] = c->revision();
+      apply(*c, w);
+    }
+    if (form_.visible() != isVisible()) setVisible(form_.visible());
+  }
+
+ protected:
+  void closeEvent(QCloseEvent* e) override {
+    e->ignore();
+    app_.close_request(form_.name());
+  }
+
+ private:
+  void resize_client() {
+    setFixedSize(Px(form_.client_width()), Px(form_.client_height()));
+  }
+
+  void build(const Control& c) {
+    const ControlDesc& d = c.desc();
+    QWidget* w = nullptr;
+    const std::string form = form_.name(), name = c.name();
+    auto click = [this, form, name] { app_.click(form, name); };
+    switch (c.kind()) {
+      case Kind::Label: {
+        auto* l = new ClickLabel(this);
+        l->clicked = click;
+        l->setWordWrap(true);
+        l->setAlignment(Alignment(d.align));
+        if (d.border) {
+          l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+          l->setLineWidth(1);
+        }
+        w = l;
+        break;
+      }
+      case Kind::Button: {
+        auto* b = new QPushButton(this);
+        b->setFocusPolicy(Qt::TabFocus);
+        QObject::connect(b, &QPushButton::clicked, b, click);
+        w = b;
+        break;
+      }
+      case Kind::TextBox: {
+        if (d.multiline) {
+          auto* t = new QPlainTextEdit(this);
+          t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+          t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+          t->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+          t->document()->setDocumentMargin(2);
+          QObject::connect(t, &QPlainTextEdit::textChanged, t, [this, t, &c] {
+            if (!syncing_) {
+              QString s = t->toPlainText();
+              s.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+              const_cast<Control&>(c).set_text_from_view(s.toStdString());
+            }
+          });
+          w = t;
+        } else {
+          auto* t = new QLineEdit(this);
+          QObject::connect(t, &QLineEdit::textEdited, t, [&c](const QString& s) {
+            const_cast<Control&>(c).set_text_from_view(s.toStdString());
+          });
+          w = t;
+        }
+        break;
+      }
+      case Kind::PictureBox:
+        w = new PictureWidget(this, d.border);
+        break;
+      case Kind::Image: {
+        auto* l = new ClickLabel(this);
+        l->clicked = click;
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        w = l;
+        break;
+      }
+      case Kind::Line:
+      case Kind::Timer:
+      case Kind::Media:
+        break;
+    }
+    if (w) {
+      if (d.font) w->setFont(MakeFont(*d.font));
+      QPalette pal = w->palette();
+      if (d.back) {
+        pal.setColor(QPalette::Window, Color(*d.back));
+        pal.setColor(QPalette::Base, Color(*d.back));
+        pal.setColor(QPalette::Button, Color(*d.back));
+        w->setAutoFillBackground(true);
+      }
+      if (d.fore) {
+        pal.setColor(QPalette::WindowText, Color(*d.fore));
+        pal.setColor(QPalette::Text, Color(*d.fore));
+        pal.setColor(QPalette::ButtonText, Color(*d.fore));
+      }
+      w->setPalette(pal);
+    }
+    widgets_.emplace_back(&c, w);
+  }
+
+  void apply(const Control& c, QWidget* w) {
+    if (c.kind() == Kind::Line) {
+      if (auto* box = dynamic_cast<PictureWidget*>(widgets_of(c.desc().container))) box->update();
+      return;
+    }
+    if (!w) return;
+    syncing_ = true;
+    w->setGeometry(Rect(c));
+    switch (c.kind()) {
+      case Kind::Label:
+        static_cast<QLabel*>(w)->setText(Q(c.caption()));
+        break;
+      case Kind::Button:
+        static_cast<QPushButton*>(w)->setText(Q(c.caption()));
+        break;
+      case Kind::TextBox:
+        if (auto* t = dynamic_cast<QPlainTextEdit*>(w)) {
+          const QString s = BoxText(c.text());
+          if (t->toPlainText() != s) t->setPlainText(s);
+        } else if (auto* l = dynamic_cast<QLineEdit*>(w)) {
+          const QString s = Q(c.text());
+          if (l->text() != s) {
+            l->setText(s);
+            l->setCursorPosition(0);
+          }
+        }
+        break;
+      case Kind::PictureBox:
+        static_cast<PictureWidget*>(w)->set_picture(Picture(c.picture()));
+        break;
+      case Kind::Image: {
+        QPixmap pm = Picture(c.picture());
+        static_cast<QLabel*>(w)->setPixmap(pm);
+        break;
+      }
+      default:
+        break;
+    }
+    w->setEnabled(c.enabled());
+    w->setVisible(c.visible());
+    syncing_ = false;
+  }
+
+  QWidget* widgets_of(std::string_view name) {
+    for (auto& [c, w] : widgets_)
+      if (c->name() == name) return w;
+    return nullptr;
+  }
+
+  App& app_;
+  Form& form_;
+  std::uint64_t form_rev_ = 0;
+  bool syncing_ = false;
+  std::vector<std::pair<const Control*, QWidget*>> widgets_;
+  std::map<const Control*, std::uint64_t> revisions_;
+  friend class View;
+};
+
+View::View(App& app) : app_(app) {
+  pump_.setSingleShot(true);
+  pump_.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&pump_, &QTimer::timeout, this, [this] { tick(); });
+  app_.set_on_event([this] { sync(); });
+  app_.on_end([this] {
+    pump_.stop();
+    for (auto& [n, w] : windows_) w->hide();
+    QMetaObject::invokeMethod(qApp, "quit", Qt::QueuedConnection);
+  });
+}
+
+View::~View() { app_.set_on_event(nullptr); }
+
+void View::sync() {
+  if (app_.ended()) return;
+  for (Form* f : app_.created()) {
+    auto it = windows_.find(f->name());
+    if (it == windows_.end()) {
+      it = windows_.emplace(f->name(), std::make_unique<FormWindow>(app_, *f)).first;
+      it->second->sync(true);
+    } else {
+      it->second->sync();
+    }
+  }
+  schedule();
+}
+
+QWidget* View::window(std::string_view form) {
+  auto it = windows_.find(form);
+  return it == windows_.end() ? nullptr : it->second.get();
+}
+
+void View::schedule() {
+  const std::int64_t next = app_.next_deadline();
+  if (next < 0) {
+    pump_.stop();
+    return;
+  }
+  const std::int64_t wait = std::max<std::int64_t>(0, next - app_.clock().now_ms());
+  pump_.start(static_cast<int>(std::min<std::int64_t>(wait, 1 << 30)));
+}
+
+void View::tick() {
+  app_.run_due();
+  sync();
+}
+
+std::string InputBox::ask(App&, const std::string& prompt, const std::string& title) {
+  QDialog dlg(QApplication::activeWindow());
+  dlg.setWindowTitle(Q(title));
+  dlg.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                     Qt::WindowCloseButtonHint);
+  auto* layout = new QVBoxLayout(&dlg);
+  auto* label = new QLabel(Q(prompt), &dlg);
+  label->setWordWrap(true);
+  auto* edit = new QLineEdit(&dlg);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dlg);
+  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
+  layout->addWidget(label);
+  layout->addWidget(edit);
+  layout->addWidget(buttons);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
+  dlg.setMinimumWidth(360);
+  if (dlg.exec() != QDialog::Accepted) return {};
+  return edit->text().toStdString();
+}
+
+}  // namespace app::qt

@@ -1,0 +1,85 @@
+// The Qt view on the offscreen platform: windows mirror the model, and every
+// line of every written script fits its text box in the real font.
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QPlainTextEdit>
+#include <QWidget>
+
+#include "app/qt/view.h"
+#include "hospital/consultation.h"
+#include "hospital/module1.h"
+#include "hospital/scripts/scripts.h"
+
+namespace {
+
+struct ViewFixture : ::testing::Test {
+  app::VirtualClock clock;
+  app::MixedRandom random;
+  app::ScriptedInput input;
+  hospital::Game game{clock, random, nullptr, input};
+  std::unique_ptr<app::qt::View> view;
+  ViewFixture() {
+    hospital::RegisterForms(game);
+    view = std::make_unique<app::qt::View>(game);
+    hospital::StartUp(game);
+    view->sync();
+  }
+};
+
+TEST_F(ViewFixture, TitleWindowMirrorsTheLayout) {
+  QWidget* w = view->window("Form1");
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->size(), QSize(400, 210));  // 6000 x 3150 twips
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("アドベンチャー的シミュレーション風エデュケーションゲーム"));
+  EXPECT_FALSE(w->windowIcon().isNull());
+  EXPECT_TRUE(w->windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_FALSE(app::qt::Picture("hospital").isNull());
+  EXPECT_EQ(app::qt::Picture("hospital").deviceIndependentSize().toSize(), QSize(208, 149));
+}
+
+TEST_F(ViewFixture, ScreenSwitchesShowOneWindowAndCloseRequestsFollowTheCloseBox) {
+  game.click("Form1", "Label2");
+  EXPECT_FALSE(view->window("Form1")->isVisible());
+  EXPECT_TRUE(view->window("Form2")->isVisible());
+  EXPECT_FALSE(view->window("Form2")->windowFlags() & Qt::WindowCloseButtonHint);
+  view->window("Form2")->close();  // no close box: nothing happens
+  EXPECT_FALSE(game.ended());
+  EXPECT_TRUE(view->window("Form2")->isVisible());
+  game.click("Form2", "C5");
+  view->window("Form1")->close();
+  EXPECT_TRUE(game.ended());
+}
+
+// The widest line a text box shows without wrapping, in pixels.
+int InnerWidth(const app::Control& t1) { return t1.width() / app::kTwipsPerPixel - 4 - 4; }
+
+TEST_F(ViewFixture, EveryScriptLineFitsItsTextBox) {
+  QFont font = app::qt::MakeFont(app::Font{});
+  QFontMetrics fm(font);
+  struct Screen {
+    const char* form;
+    dialogue::Script script;
+  };
+  std::vector<Screen> screens = {{"Form2", hospital::scripts::kReception}};
+  for (const auto* s : hospital::AllConsultations())
+    if (!s->script.empty()) screens.push_back({s->desc.name.data(), s->script});
+  int widest = 0;
+  for (const auto& s : screens) {
+    const int limit = InnerWidth(game.form(s.form)["T1"]);
+    for (std::size_t step = 0; step < s.script.size(); ++step)
+      for (std::string_view raw : s.script[step].lines) {
+        std::string line;
+        for (char c : raw) line += c == '\x01' ? "なるほど。" : c == '\x02' ? "ふむふむ。" : std::string(1, c);
+        const int w = fm.horizontalAdvance(QString::fromStdString(line));
+        widest = std::max(widest, w);
+        EXPECT_LE(w, limit) << s.form << " step " << step << ": " << line;
+      }
+  }
+  RecordProperty("widest", widest);
+}
+
+}  // namespace
