@@ -1,5 +1,6 @@
 #include "app/fluid/fluid_midi.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <fluidsynth.h>
 #include <unistd.h>
@@ -7,15 +8,52 @@
 #include <filesystem>
 
 namespace app {
+namespace {
+
+// The library is opened when the first tune is, not at start-up: it brings
+// some forty sound libraries with it, which the title should not wait for.
+#define FLUID_FUNCTIONS(X)                                                            \
+  X(new_fluid_settings) X(delete_fluid_settings) X(fluid_settings_setint)             \
+  X(new_fluid_synth) X(delete_fluid_synth) X(fluid_synth_sfload)                      \
+  X(new_fluid_audio_driver) X(delete_fluid_audio_driver) X(new_fluid_player)          \
+  X(delete_fluid_player) X(fluid_player_add) X(fluid_player_play) X(fluid_player_stop) \
+  X(fluid_player_join) X(fluid_synth_all_sounds_off) X(fluid_synth_write_float)       \
+  X(fluid_set_log_function)
+
+struct Api {
+#define FIELD(f) decltype(&::f) f = nullptr;
+  FLUID_FUNCTIONS(FIELD)
+#undef FIELD
+  bool ok = false;
+};
+
+const Api& Fluid() {
+  static const Api api = [] {
+    Api a;
+    void* lib = ::dlopen("libfluidsynth.so.3", RTLD_NOW | RTLD_LOCAL);
+    if (!lib) return a;
+    bool all = true;
+#define LOAD(f)                                                \
+  a.f = reinterpret_cast<decltype(&::f)>(::dlsym(lib, #f));    \
+  all = all && a.f != nullptr;
+    FLUID_FUNCTIONS(LOAD)
+#undef LOAD
+    a.ok = all;
+    return a;
+  }();
+  return api;
+}
+
+}  // namespace
 
 struct FluidEngine::Impl {
   fluid_settings_t* settings = nullptr;
   fluid_synth_t* synth = nullptr;
   fluid_audio_driver_t* driver = nullptr;
   ~Impl() {
-    if (driver) delete_fluid_audio_driver(driver);
-    if (synth) delete_fluid_synth(synth);
-    if (settings) delete_fluid_settings(settings);
+    if (driver) Fluid().delete_fluid_audio_driver(driver);
+    if (synth) Fluid().delete_fluid_synth(synth);
+    if (settings) Fluid().delete_fluid_settings(settings);
   }
 };
 
@@ -26,7 +64,7 @@ void Quiet() {
   if (done) return;
   done = true;
   for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level)
-    fluid_set_log_function(level, nullptr, nullptr);
+    Fluid().fluid_set_log_function(level, nullptr, nullptr);
 }
 
 // Sound libraries may write to stderr when there is no device: keep the
@@ -56,23 +94,23 @@ class FluidDevice final : public MidiDevice {
     stop();
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return;
-    player_ = new_fluid_player(e_->synth);
-    if (player_ && fluid_player_add(player_, file.c_str()) != FLUID_OK) stop();
+    player_ = Fluid().new_fluid_player(e_->synth);
+    if (player_ && Fluid().fluid_player_add(player_, file.c_str()) != FLUID_OK) stop();
   }
   void play() override {
-    if (player_) fluid_player_play(player_);
+    if (player_) Fluid().fluid_player_play(player_);
   }
   void close() override { stop(); }
 
  private:
   void stop() {
     if (!player_) return;
-    fluid_player_stop(player_);
-    fluid_player_join(player_);
-    delete_fluid_player(player_);
+    Fluid().fluid_player_stop(player_);
+    Fluid().fluid_player_join(player_);
+    Fluid().delete_fluid_player(player_);
     player_ = nullptr;
     // No ringing notes after Close.
-    fluid_synth_all_sounds_off(e_->synth, -1);
+    Fluid().fluid_synth_all_sounds_off(e_->synth, -1);
   }
   std::shared_ptr<FluidEngine::Impl> e_;
   fluid_player_t* player_ = nullptr;
@@ -84,21 +122,22 @@ FluidEngine::FluidEngine(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 FluidEngine::~FluidEngine() = default;
 
 std::unique_ptr<FluidEngine> FluidEngine::Create(const Options& options) {
+  if (!Fluid().ok) return nullptr;
   Quiet();
   std::error_code ec;
   if (!std::filesystem::is_regular_file(options.soundfont, ec)) return nullptr;
   auto impl = std::make_unique<Impl>();
-  impl->settings = new_fluid_settings();
+  impl->settings = Fluid().new_fluid_settings();
   if (!impl->settings) return nullptr;
-  fluid_settings_setint(impl->settings, "synth.reverb.active", 0);
-  fluid_settings_setint(impl->settings, "synth.chorus.active", 0);
-  impl->synth = new_fluid_synth(impl->settings);
+  Fluid().fluid_settings_setint(impl->settings, "synth.reverb.active", 0);
+  Fluid().fluid_settings_setint(impl->settings, "synth.chorus.active", 0);
+  impl->synth = Fluid().new_fluid_synth(impl->settings);
   if (!impl->synth) return nullptr;
-  if (fluid_synth_sfload(impl->synth, options.soundfont.c_str(), 1) == FLUID_FAILED)
+  if (Fluid().fluid_synth_sfload(impl->synth, options.soundfont.c_str(), 1) == FLUID_FAILED)
     return nullptr;
   if (options.audio_driver) {
     MuteStderr mute;
-    impl->driver = new_fluid_audio_driver(impl->settings, impl->synth);
+    impl->driver = Fluid().new_fluid_audio_driver(impl->settings, impl->synth);
     if (!impl->driver) return nullptr;
   }
   return std::unique_ptr<FluidEngine>(new FluidEngine(std::move(impl)));
@@ -107,7 +146,7 @@ std::unique_ptr<FluidEngine> FluidEngine::Create(const Options& options) {
 std::unique_ptr<MidiDevice> FluidEngine::device() { return std::make_unique<FluidDevice>(impl_); }
 
 void FluidEngine::render(float* left, float* right, int frames) {
-  fluid_synth_write_float(impl_->synth, frames, left, 0, 1, right, 0, 1);
+  Fluid().fluid_synth_write_float(impl_->synth, frames, left, 0, 1, right, 0, 1);
 }
 
 namespace {
