@@ -19,9 +19,8 @@ void UndoBet(app::Form& f, const StakeScreen& s, app::Variant& bet_flag) {
 
 }  // namespace
 
-void StakeInput(app::Form& f, const StakeScreen& s, const StakeRefusals& r,
-                app::Variant& bet_flag, app::Variant& stake_text, app::Variant& stake,
-                app::Variant& money_at_bet) {
+void StakeInput(app::Form& f, const StakeScreen& s, const StakeRefusals& r, app::Variant& bet_flag,
+                app::Variant& stake_text, app::Variant& stake, app::Variant& money_at_bet) {
   f[s.menu_button].set_visible(false);
   const std::string typed = f.app().input_box(std::string(s.prompt), std::string(s.title));
   stake_text = typed;

@@ -21,10 +21,10 @@ struct StakeScreen {
   std::string_view money_label;                   // caption store of the money
   std::string_view stake_label;                   // shows the stake that stands
   std::string_view message_line = "T1";
-  std::string_view prompt;       // of the input box
-  std::string_view title;        // of the input box
-  std::string_view start_line;   // T1 while the bet stands
-  std::string_view cancel_line;  // T1 after an empty answer
+  std::string_view prompt;           // of the input box
+  std::string_view title;            // of the input box
+  std::string_view start_line;       // T1 while the bet stands
+  std::string_view cancel_line;      // T1 after an empty answer
   bool menu_back_on_cancel = false;  // the wrestling offers its menu button again
 };
 
