@@ -6,6 +6,7 @@
 //   input:TEXT           the answer to the next input box ("" = Cancel)
 //   draw:D/N             force the next draw of N to give D
 //   show:FORM            show a form as it stands (hides the others)
+//   set:FORM:CONTROL:TEXT  write a control's text (e.g. the money label)
 //   shot:FILE.png        save every visible form (FILE-FORM.png when several)
 // Example: screenshot click:Form1:Label2 clicks:Form2:C1,C2:5 shot:out/rec5.png
 #include <QApplication>
@@ -82,6 +83,9 @@ int main(int argc, char** argv) {
     } else if (verb == "draw") {
       auto p = Split(arg, '/');
       random.forced.push_back(app::ScriptedRandom::For(std::stof(p.at(0)), std::stof(p.at(1))));
+    } else if (verb == "set") {
+      auto p = Split(arg, ':');
+      game.form(p.at(0))[p.at(1)].set_text(p.size() > 2 ? p[2] : "");
     } else if (verb == "show") {
       for (app::Form* f : game.created()) f->hide();
       game.form(arg).show();

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QHash>
 #include <QIcon>
 #include <QLabel>
@@ -283,7 +284,7 @@ class FormWindow final : public QWidget {
     w->setGeometry(Rect(c));
     switch (c.kind()) {
       case Kind::Label:
-        static_cast<QLabel*>(w)->setText(Q(c.caption()));
+        fit_label(*static_cast<QLabel*>(w), Q(c.caption()), Px(c.width()));
         break;
       case Kind::Button:
         static_cast<QPushButton*>(w)->setText(Q(c.caption()));
@@ -314,6 +315,23 @@ class FormWindow final : public QWidget {
     w->setEnabled(c.enabled());
     w->setVisible(c.visible());
     syncing_ = false;
+  }
+
+  // A caption a little too wide for its label (the Japanese fonts here run
+  // wider than the ones the layouts were made with) is drawn with its
+  // letters closer together rather than wrapped or cut.
+  static void fit_label(QLabel& l, const QString& text, int width) {
+    QFont f = l.font();
+    f.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+    const int room = width - 2 * l.frameWidth() - 2;
+    const int need = QFontMetrics(f).horizontalAdvance(text);
+    const bool squeeze = need > room && need * 10 <= room * 13 && text.size() > 1;
+    if (squeeze)
+      f.setLetterSpacing(QFont::AbsoluteSpacing,
+                         -static_cast<qreal>(need - room) / static_cast<qreal>(text.size()));
+    l.setFont(f);
+    l.setWordWrap(!squeeze);
+    l.setText(text);
   }
 
   QWidget* widgets_of(std::string_view name) {
