@@ -1,0 +1,566 @@
+// The runner race on the virtual clock: odds, the start, the runners'
+// movement and animation, the settlement, the series and the way back.
+#include "gambling/race.h"
+
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/convert.h"
+#include "game_fixture.h"
+
+namespace {
+
+using app::ScriptedRandom;
+using gambling::Form6;
+
+constexpr const char* kPrompt = "出走人を選んで下さい。（クリック）";
+
+struct RaceTest : GameFixture {
+  Form6& race() { return game.form<Form6>(); }
+
+  // The next band draw of 40 lands in odds table t.
+  void next_odds(int t) { random.fractions.push_back(ScriptedRandom::For(10.0f * (t - 1), 40)); }
+
+  // From the title into the race holding `money`; the first visit draws
+  // odds table `table` at load.
+  void enter_race(const std::string& money, int table = 1) {
+    if (!game.exists("Form4")) click("Form1", "Label3");
+    form("Form4")["Label1"].set_caption(money);
+    click("Form4", "Command5");
+    if (!game.exists("Form6")) next_odds(table);
+    click("Form4", "Label6");
+  }
+  // A standing bet of `stake` on runner k, then the start.
+  void start_race(int k, const std::string& stake) {
+    input.answers.push_back(stake);
+    click("Form6", "C" + std::to_string(k));
+    ASSERT_TRUE(race().BetOnRunner[k] == 1);
+    click("Form6", "C6");
+  }
+  // Lets the race run until the settle button shows.
+  void run_to_end() {
+    for (int i = 0; i < 400 && !visible("Form6", "Command1"); ++i) game.advance(500);
+    ASSERT_TRUE(visible("Form6", "Command1"));
+  }
+  // Sends the runners home in the given order, one finish tick each.
+  void finish_in_order(std::array<int, 5> order) {
+    for (int k : order) {
+      race().RunnerPos[k] = 6400;
+      for (int i = 0; i < 2000 && race().FinishPlace[k] == 0; ++i) game.advance(1);
+      ASSERT_FALSE(race().FinishPlace[k] == 0) << "runner " << k;
+    }
+  }
+  // Leaves only runner k's two timers running.
+  void isolate(int k) {
+    for (int n = 1; n <= 10; ++n)
+      if (n != k && n != k + 5) race().timer("Timer" + std::to_string(n)).set_enabled(false);
+  }
+  // Runner k's position each time it changes within `ms`, with the time.
+  std::vector<std::pair<std::int64_t, int>> track(int k, int ms) {
+    std::vector<std::pair<std::int64_t, int>> out;
+    int last = static_cast<int>(race().RunnerPos[k].number());
+    for (int i = 0; i < ms; ++i) {
+      game.advance(1);
+      const int now = static_cast<int>(race().RunnerPos[k].number());
+      if (now != last) out.emplace_back(game.now(), now);
+      last = now;
+    }
+    return out;
+  }
+  // The visible frames of runner k among 1 to 9.
+  std::vector<int> shown(int k) {
+    std::vector<int> out;
+    for (int j = 1; j <= 9; ++j)
+      if (race().Frame(k, j).visible()) out.push_back(j);
+    return out;
+  }
+  int flags_set() {
+    int n = 0;
+    for (int t = 1; t <= 4; ++t) n += race().OddsTableFlag[t] == 1;
+    return n;
+  }
+  bool any_race_timer_on() {
+    for (int n = 1; n <= 10; ++n)
+      if (race().timer("Timer" + std::to_string(n)).enabled()) return true;
+    return false;
+  }
+  void expect_odds_shown(int table) {
+    EXPECT_EQ(flags_set(), 1);
+    EXPECT_TRUE(race().OddsTableFlag[table] == 1);
+    for (int k = 1; k <= 5; ++k)
+      EXPECT_EQ(text("Form6", "Label" + std::to_string(14 + k)),
+                std::to_string(Form6::kOdds[table][k]))
+          << "runner " << k;
+  }
+};
+
+// --- the screen and its odds ---------------------------------------------------
+
+TEST_F(RaceTest, FirstVisitLoadsMoneyPromptOneOddsTableAndRunnersAtTheGate) {
+  enter_race("1234", 3);
+  EXPECT_EQ(screen(), "Form6");
+  EXPECT_EQ(text("Form6", "Label20"), "1234");
+  EXPECT_EQ(text("Form6", "T1"), kPrompt);
+  EXPECT_EQ(text("Form6", "Label29"), "1");
+  expect_odds_shown(3);
+  for (int k = 1; k <= 5; ++k) {
+    EXPECT_EQ(shown(k), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8})) << k;
+    EXPECT_EQ(race().Frame(k, 9).left(), 6480);
+    EXPECT_EQ(race().Frame(k, 7).top(), 120 + 600 * (k - 1));
+    EXPECT_TRUE(race().RunnerPos[k].is_empty());
+  }
+  EXPECT_EQ(race()["Image13"].left(), -120);
+  EXPECT_EQ(race()["Image32"].left(), 120);
+  EXPECT_FALSE(any_race_timer_on());
+  for (const char* hidden : {"C6", "Command1", "C7"}) EXPECT_FALSE(visible("Form6", hidden));
+  EXPECT_TRUE(visible("Form6", "Command3"));
+}
+
+TEST_F(RaceTest, DrawOddsBandsPickExactlyOneTable) {
+  enter_race("100");
+  const std::pair<float, int> bands[] = {{0, 1},  {9, 1},  {10, 2}, {19, 2},
+                                         {20, 3}, {29, 3}, {30, 4}, {39, 4}};
+  for (auto [dice, table] : bands) {
+    SCOPED_TRACE(dice);
+    random.fractions.push_back(ScriptedRandom::For(dice, 40));
+    race().DrawOdds();
+    EXPECT_DOUBLE_EQ(race().Dice.number(), dice);
+    expect_odds_shown(table);
+  }
+}
+
+TEST_F(RaceTest, LeavingAtOnceDrawsTheTableTheNextVisitUses) {
+  enter_race("500", 1);
+  next_odds(4);
+  click("Form6", "Command3");
+  EXPECT_EQ(text("Form4", "Label1"), "500");
+  EXPECT_EQ(M().ReturnMoney.text(), "500");
+  enter_race("500");
+  expect_odds_shown(4);
+  // The start uses it: table 4 gives runner 3 the slow first tick.
+  start_race(1, "10");
+  EXPECT_EQ(race().timer("Timer3").interval(), 45);
+}
+
+// --- the start -------------------------------------------------------------------
+
+struct StartCase {
+  int table, runner;
+  const char* cheer;
+};
+
+struct RaceStart : RaceTest, ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(RaceStart, FirstIntervalsCheerAndTune) {
+  const StartCase& c = GetParam();
+  enter_race("300", c.table);
+  const std::int64_t t0 = game.now();
+  start_race(c.runner, "30");
+  Form6& f = race();
+  EXPECT_EQ(f["T1"].text(), c.cheer);
+  for (int k = 1; k <= 5; ++k) {
+    EXPECT_EQ(f.timer("Timer" + std::to_string(k)).interval(), Form6::kFirstInterval[c.table][k]);
+    EXPECT_EQ(f.timer("Timer" + std::to_string(k + 5)).interval(), 60);
+  }
+  EXPECT_TRUE(any_race_timer_on());
+  // Nothing is usable during the race.
+  for (const char* hidden : {"C6", "Command1", "C7", "Command3"}) EXPECT_FALSE(f[hidden].visible());
+  for (int k = 1; k <= 5; ++k) EXPECT_FALSE(f["C" + std::to_string(k)].enabled());
+  // The tune opens with the click and plays once, 1 ms later.
+  const std::int64_t start = t0 + 1;  // the bet click took 1 ms
+  ASSERT_EQ(midi.events.size(), 2u);
+  EXPECT_EQ(midi.events[0], (app::MidiEvent{start, "Form6", "Open", "go02.mid"}));
+  EXPECT_EQ(midi.events[1].command, "Play");
+  EXPECT_EQ(midi.events[1].time_ms, start + 1);
+  game.advance(5000);
+  EXPECT_EQ(midi.events.size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, RaceStart,
+                         ::testing::Values(StartCase{1, 1,
+                                                     "ハシバミくーん！愛してるわー！頑張ってー！"},
+                                           StartCase{2, 2, "ツヅラくん！ファイト！ファイト！"},
+                                           StartCase{3, 4, "負けないでー！ホリゴメくーん！"},
+                                           StartCase{4, 5, "頑張るのよー！ノギワくーん！"}));
+
+// --- at the gate -----------------------------------------------------------------
+
+TEST_F(RaceTest, GateHandshakeLeavesOnTheThirdMovementTick) {
+  enter_race("300", 3);  // every first movement interval is 10 ms
+  const std::int64_t t0 = game.now();
+  start_race(1, "1");
+  const std::int64_t start = t0 + 1;
+  Form6& f = race();
+
+  game.advance(start + 10 - game.now());  // movement tick 1
+  EXPECT_TRUE(f.StartStep[1] == 1);
+  EXPECT_TRUE(f.StartPose[1] == 0);
+  game.advance(50);  // animation tick 1 at 60 ms: the crouch
+  EXPECT_EQ(shown(1), (std::vector<int>{1}));
+  EXPECT_TRUE(f.StartPose[1] == 1);
+  game.advance(1000);  // movement tick 2 (1010) and animation tick 2 (1060): set
+  EXPECT_EQ(shown(1), (std::vector<int>{2}));
+  EXPECT_TRUE(f.StartPose[1] == 2);
+  EXPECT_TRUE(f.RunnerPos[1] == 0);
+
+  auto moves = track(1, 1000);  // movement tick 3 at 2010 leaves the gate
+  ASSERT_FALSE(moves.empty());
+  EXPECT_EQ(moves.front(), (std::pair<std::int64_t, int>{start + 2010, 100}));
+  EXPECT_TRUE(f.StartStep[1] == 2);
+  EXPECT_EQ(f.Frame(1, 1).left(), 0) << "the picture trails the position by one tick";
+  game.advance(start + 3010 - game.now());  // tick 4: shows 100 and makes the first step
+  EXPECT_EQ(f.Frame(1, 7).left(), 100);
+  EXPECT_GT(f.RunnerPos[1].number(), 100);
+  EXPECT_EQ(f.timer("Timer1").interval(), 100);
+}
+
+TEST_F(RaceTest, RunnerWithoutTheSetPoseWaitsAtTheGate) {
+  enter_race("300", 3);
+  start_race(2, "1");
+  race().timer("Timer7").set_enabled(false);  // runner 2's animation
+  game.advance(10000);
+  EXPECT_TRUE(race().RunnerPos[2] == 0);
+  EXPECT_TRUE(race().StartStep[2] == 1);
+  EXPECT_EQ(race().timer("Timer2").interval(), 1000);
+}
+
+// --- falls and the finish ----------------------------------------------------------
+
+TEST_F(RaceTest, LandingOnAFallPointCostsAPauseAndPassingOverCostsNothing) {
+  enter_race("300", 3);
+  start_race(1, "1");
+  game.advance(3100);  // every runner is running now
+  isolate(1);
+  Form6& f = race();
+
+  // Land exactly on 1150: +15 from 1135.
+  f.RunnerPos[1] = 1135;
+  random.fractions.push_back(ScriptedRandom::For(0, 30));
+  auto moves = track(1, 2500);
+  ASSERT_GE(moves.size(), 3u);
+  EXPECT_EQ(moves[0].second, 1150);
+  EXPECT_EQ(moves[1].second, 1250) << "a fall moves on by 100";
+  EXPECT_EQ(moves[1].first - moves[0].first, 1100) << "one 100 ms tick, then 1000 ms down";
+  EXPECT_EQ(moves[2].first - moves[1].first, 1000) << "another 1000 ms before running on";
+  EXPECT_EQ(moves[2].second, 1265);
+
+  // Pass over 1150 without landing: 1120 + 70 = 1190, then on every 100 ms.
+  f.RunnerPos[1] = 1120;
+  game.advance(100);  // one tick has taken the new position through
+  f.RunnerPos[1] = 1120;
+  random.fractions.push_back(ScriptedRandom::For(25, 30));
+  moves = track(1, 300);
+  ASSERT_GE(moves.size(), 3u);
+  EXPECT_EQ(moves[0].second, 1190);
+  EXPECT_EQ(moves[1].first - moves[0].first, 100);
+  EXPECT_EQ(moves[2].first - moves[1].first, 100);
+  EXPECT_TRUE(f.FallStep[1] == 0);
+}
+
+TEST_F(RaceTest, FallShowsTheFallenFrameThenTheCrouchOneSecondEach) {
+  enter_race("300", 3);
+  start_race(1, "1");
+  game.advance(3100);
+  isolate(1);
+  race().timer("Timer1").set_enabled(false);  // hold the runner still
+  Form6& f = race();
+  f.RunnerPos[1] = 2300;
+  for (int i = 0; i < 60 && !f.Frame(1, 6).visible(); ++i) game.advance(1);
+  EXPECT_EQ(shown(1), (std::vector<int>{6}));
+  EXPECT_EQ(f.timer("Timer6").interval(), 1000);
+  game.advance(999);
+  EXPECT_EQ(shown(1), (std::vector<int>{6}));
+  game.advance(1);
+  EXPECT_EQ(shown(1), (std::vector<int>{1}));
+  f.RunnerPos[1] = 2301;
+  game.advance(1000);
+  EXPECT_EQ(f.timer("Timer6").interval(), 60);
+  EXPECT_NE(shown(1), (std::vector<int>{1}));
+}
+
+TEST_F(RaceTest, FinishAtExactly6400AndBeyond) {
+  const std::pair<int, int> cases[] = {{6385, 0}, {6380, 25}};  // +15 -> 6400, +70 -> 6450
+  for (auto [from, dice] : cases) {
+    SCOPED_TRACE(from);
+    if (game.exists("Form6")) {
+      race().Command1_Click();
+      click("Form6", "C7");
+    } else {
+      enter_race("300", 3);
+    }
+    start_race(1, "1");
+    game.advance(3100);
+    isolate(1);
+    Form6& f = race();
+    f.RunnerPos[1] = from;
+    random.fractions.push_back(ScriptedRandom::For(static_cast<float>(dice), 30));
+    auto moves = track(1, 100);
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_GE(moves[0].second, 6400);
+    EXPECT_TRUE(f.FinishPlace[1] == 0);
+    const std::int64_t reached = moves[0].first;
+    game.advance(reached + 100 - game.now());  // the finish tick
+    EXPECT_TRUE(f.FinishPlace[1] == 1);
+    EXPECT_EQ(text("Form6", "Label1"), "1");
+    EXPECT_EQ(shown(1), (std::vector<int>{8, 9})) << "winner frame; frame 8 draws nothing";
+    EXPECT_EQ(f.Frame(1, 7).left(), 6480);
+    EXPECT_FALSE(f.timer("Timer1").enabled());
+    EXPECT_FALSE(f.timer("Timer6").enabled());
+    // The other four never finish here: no settle button.
+    EXPECT_FALSE(visible("Form6", "Command1"));
+    for (int k = 2; k <= 5; ++k) f.timer("Timer" + std::to_string(k)).set_enabled(true);
+    finish_in_order({2, 3, 4, 5, 1});
+    EXPECT_TRUE(visible("Form6", "Command1"));
+  }
+}
+
+TEST_F(RaceTest, WholeRaceGivesDistinctPlacesAndSettleOnlyAtTheFifthFinish) {
+  enter_race("300", 1);
+  start_race(3, "1");
+  // Every step +15: runners 4 and 5 (10 ms) finish in the same tick cycle,
+  // as do 1 and 2 (45 ms).
+  int finished = 0;
+  for (int ms = 0; ms < 200000 && finished < 5; ++ms) {
+    game.advance(1);
+    int now = 0;
+    for (int k = 1; k <= 5; ++k) now += race().FinishPlace[k].number() > 0;
+    if (now != finished) {
+      finished = now;
+      EXPECT_EQ(visible("Form6", "Command1"), finished == 5) << finished;
+    }
+  }
+  ASSERT_EQ(finished, 5);
+  EXPECT_FALSE(any_race_timer_on());
+  const char* places[] = {"", "4", "5", "3", "1", "2"};
+  for (int k = 1; k <= 5; ++k) {
+    EXPECT_EQ(text("Form6", "Label" + std::to_string(k)), places[k]) << k;
+    const std::vector<int> expected = k == 4 ? std::vector<int>{8, 9} : std::vector<int>{7, 8};
+    EXPECT_EQ(shown(k), expected) << k;
+    EXPECT_EQ(race().Frame(k, 7).left(), 6480);
+  }
+}
+
+// --- the run cycle -----------------------------------------------------------------
+
+TEST_F(RaceTest, RunCycleShowsThreeFourFiveFourWithTheFallThrough) {
+  enter_race("300", 3);
+  start_race(1, "1");
+  game.advance(2100);  // runner 1 is off the gate
+  isolate(1);
+  Form6& f = race();
+  f.timer("Timer1").set_enabled(false);
+  f.RunnerPos[1] = 500;
+  f.RunFrame[1] = app::Variant();
+  std::vector<int> seen;
+  for (int i = 0; i < 8; ++i) {
+    game.advance(60);
+    for (int j : {3, 4, 5})
+      if (f.Frame(1, j).visible()) seen.push_back(j);
+    EXPECT_FALSE(f.Frame(1, 1).visible() || f.Frame(1, 2).visible() || f.Frame(1, 6).visible() ||
+                 f.Frame(1, 7).visible());
+    if (i == 4) {
+      // Counter 4 showed the empty frame 8 and fell through to row 0 at once.
+      EXPECT_EQ(shown(1), (std::vector<int>{3, 8}));
+      EXPECT_TRUE(f.RunFrame[1] == 1);
+    }
+  }
+  EXPECT_EQ(seen, (std::vector<int>{3, 4, 5, 4, 3, 4, 5, 4}));
+}
+
+// --- the first race after the load runs as a race after a reset --------------------
+
+TEST_F(RaceTest, FirstRaceAfterLoadRunsLikeOneAfterAReset) {
+  struct Result {
+    std::int64_t settle_after;
+    std::array<std::string, 5> places;
+    bool operator==(const Result&) const = default;
+  };
+  auto one_race = [&] {
+    const std::int64_t t0 = game.now();
+    start_race(2, "1");
+    run_to_end();
+    Result r{game.now() - t0, {}};
+    for (int k = 1; k <= 5; ++k) r.places[k - 1] = text("Form6", "Label" + std::to_string(k));
+    click("Form6", "Command1");
+    return r;
+  };
+  enter_race("300", 2);
+  ASSERT_TRUE(race().StartPose[1].is_empty() && race().RunFrame[3].is_empty());
+  const Result first = one_race();
+  next_odds(2);
+  click("Form6", "C7");
+  ASSERT_TRUE(race().StartPose[1].is_number());
+  EXPECT_EQ(shown(1), (std::vector<int>{7}));
+  const Result second = one_race();
+  EXPECT_EQ(first, second);
+}
+
+// --- settlement ------------------------------------------------------------------
+
+TEST_F(RaceTest, WinPaysTheMoneyPlusStakeTimesOdds) {
+  enter_race("1000", 1);
+  start_race(3, "100");
+  EXPECT_EQ(text("Form6", "T1"), "頑張って！カザミネくーん！ファイトよーっ！");
+  finish_in_order({3, 1, 2, 4, 5});
+  EXPECT_EQ(text("Form6", "Label20"), "1000") << "nothing is taken before the settlement";
+  click("Form6", "Command1");
+  EXPECT_EQ(text("Form6", "Label20"), "1800");
+  EXPECT_EQ(text("Form6", "T1"), "よっしゃ！");
+  EXPECT_EQ(text("Form6", "Label21"), "");
+  EXPECT_EQ(flags_set(), 0);
+  EXPECT_EQ(midi.events.back().command, "Close");
+  EXPECT_TRUE(visible("Form6", "C7"));
+  EXPECT_TRUE(visible("Form6", "Command3"));
+  EXPECT_FALSE(click("Form6", "Command1")) << "one settlement per race";
+  EXPECT_EQ(text("Form6", "Label20"), "1800");
+}
+
+TEST_F(RaceTest, LossTakesTheStake) {
+  enter_race("1000", 1);
+  start_race(3, "100");
+  finish_in_order({1, 3, 2, 4, 5});
+  click("Form6", "Command1");
+  EXPECT_EQ(text("Form6", "Label20"), "900");
+  EXPECT_EQ(text("Form6", "T1"), "あらららら・・・・。");
+  EXPECT_EQ(flags_set(), 0);
+  EXPECT_TRUE(visible("Form6", "C7"));
+}
+
+TEST_F(RaceTest, AllInLossIsGameOverWithOnlyTheWayBack) {
+  enter_race("500", 1);
+  start_race(5, "500");
+  finish_in_order({1, 2, 3, 4, 5});
+  click("Form6", "Command1");
+  EXPECT_EQ(text("Form6", "Label20"), "0");
+  EXPECT_EQ(text("Form6", "T1"), "あれ？お金が無くなっちゃいましたねえ。ゲームオーバーです。");
+  EXPECT_FALSE(visible("Form6", "C7"));
+  EXPECT_TRUE(visible("Form6", "Command3"));
+  for (int k = 1; k <= 5; ++k) EXPECT_FALSE(enabled("Form6", "C" + std::to_string(k)));
+  click("Form6", "Command3");
+  EXPECT_EQ(text("Form4", "Label1"), "0");
+}
+
+TEST_F(RaceTest, FractionalMoneyLossLeavesTheFractionAndGoesOn) {
+  enter_race("1000", 1);
+  race()["Label20"].set_caption("100.5");
+  start_race(2, "100");
+  finish_in_order({1, 2, 3, 4, 5});
+  click("Form6", "Command1");
+  EXPECT_EQ(text("Form6", "Label20"), "0.5");
+  EXPECT_EQ(text("Form6", "T1"), "あらららら・・・・。");
+  EXPECT_TRUE(visible("Form6", "C7"));
+}
+
+TEST_F(RaceTest, FractionalStakeRoundTripsToTheMenuAndRoundsHalfToEven) {
+  enter_race("1001", 1);
+  start_race(1, "100.5");
+  EXPECT_EQ(text("Form6", "Label21"), "100.5");
+  finish_in_order({2, 1, 3, 4, 5});
+  click("Form6", "Command1");
+  EXPECT_EQ(text("Form6", "Label20"), "900.5");
+  click("Form6", "Command3");
+  EXPECT_EQ(screen(), "Form4");
+  EXPECT_EQ(text("Form4", "Label1"), "900.5");
+  click("Form4", "Command5");
+  EXPECT_EQ(M().Money, 900);
+  click("Form4", "Label6");
+  EXPECT_EQ(text("Form6", "Label20"), "900");
+}
+
+TEST_F(RaceTest, WinAbove32767ReachesTheMenuWhole) {
+  enter_race("30000", 1);
+  start_race(3, "30000");
+  finish_in_order({3, 1, 2, 4, 5});
+  click("Form6", "Command1");
+  EXPECT_EQ(text("Form6", "Label20"), "270000");
+  click("Form6", "Command3");
+  EXPECT_EQ(text("Form4", "Label1"), "270000");
+  click("Form4", "Command5");
+  EXPECT_EQ(M().Money, 270000);
+  click("Form4", "Label6");
+  EXPECT_EQ(text("Form6", "Label20"), "270000");
+  EXPECT_FALSE(game.ended());
+}
+
+// --- the series and the way back ----------------------------------------------------
+
+TEST_F(RaceTest, SeriesOfFifteenRacesThenGoodbye) {
+  enter_race("1000", 1);
+  for (int n = 1; n <= 15; ++n) {
+    SCOPED_TRACE(n);
+    ASSERT_EQ(text("Form6", "Label29"), std::to_string(n));
+    EXPECT_EQ(text("Form6", "T1"),
+              n == 15 ? "いよいよ次がラストのレースです。出走人を選んで下さい。" : kPrompt);
+    start_race(1 + n % 5, "1");
+    run_to_end();
+    click("Form6", "Command1");
+    if (n < 15) {
+      click("Form6", "C7");
+      EXPECT_FALSE(visible("Form6", "Command3"));
+      EXPECT_FALSE(visible("Form6", "C7"));
+      for (int k = 1; k <= 5; ++k) {
+        EXPECT_EQ(text("Form6", "Label" + std::to_string(k)), "");
+        EXPECT_EQ(shown(k), (std::vector<int>{7}));
+        EXPECT_EQ(race().Frame(k, 3).left(), 0);
+        EXPECT_TRUE(enabled("Form6", "C" + std::to_string(k)));
+      }
+      EXPECT_EQ(flags_set(), 1);
+    }
+  }
+  const std::string money = text("Form6", "Label20");
+  click("Form6", "C7");
+  EXPECT_EQ(text("Form6", "Label28") + text("Form6", "Label29") + text("Form6", "Label30"),
+            "さようなら");
+  EXPECT_EQ(text("Form6", "T1"), "以上で全てのレースが終了しました。お疲れ様でした。");
+  EXPECT_FALSE(visible("Form6", "C7"));
+  EXPECT_TRUE(visible("Form6", "Command3"));
+  EXPECT_NE(text("Form6", "Label1"), "") << "race 15's places stay";
+  for (int k = 1; k <= 5; ++k) EXPECT_FALSE(enabled("Form6", "C" + std::to_string(k)));
+
+  click("Form6", "Command3");
+  EXPECT_EQ(text("Form4", "Label1"), money);
+  click("Form4", "Command5");
+  click("Form4", "Label6");
+  EXPECT_EQ(text("Form6", "Label28") + text("Form6", "Label29") + text("Form6", "Label30"),
+            "第1レース");
+  EXPECT_EQ(text("Form6", "T1"), kPrompt);
+  for (int k = 1; k <= 5; ++k) EXPECT_TRUE(enabled("Form6", "C" + std::to_string(k)));
+  EXPECT_TRUE(visible("Form6", "Command3"));
+}
+
+TEST_F(RaceTest, LeavingAfterRaceFourStartsAtRaceOneNextTime) {
+  enter_race("1000", 1);
+  for (int n = 1; n <= 4; ++n) {
+    start_race(2, "10");
+    run_to_end();
+    click("Form6", "Command1");
+    if (n < 4) click("Form6", "C7");
+  }
+  EXPECT_EQ(text("Form6", "Label29"), "4");
+  next_odds(3);
+  click("Form6", "Command3");
+  // The hidden screen is ready for race 1.
+  Form6& f = race();
+  EXPECT_FALSE(any_race_timer_on());
+  EXPECT_FALSE(f["Command1"].visible());
+  EXPECT_EQ(f["Label21"].caption(), "");
+  for (int k = 1; k <= 5; ++k) {
+    EXPECT_EQ(shown(k), (std::vector<int>{7}));
+    EXPECT_EQ(f.Frame(k, 9).left(), 6480);
+    EXPECT_EQ(f.Frame(k, 10).left(), 6480);
+    EXPECT_TRUE(f.FinishPlace[k] == 0 && f.BetOnRunner[k] == 0);
+  }
+  click("Form4", "Command5");
+  click("Form4", "Label6");
+  EXPECT_EQ(text("Form6", "Label29"), "1");
+  expect_odds_shown(3);
+  start_race(2, "10");
+  run_to_end();
+  click("Form6", "Command1");
+  click("Form6", "C7");
+  EXPECT_EQ(text("Form6", "Label29"), "2");
+}
+
+}  // namespace
