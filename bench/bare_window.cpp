@@ -3,13 +3,14 @@
 #include <QApplication>
 #include <QWidget>
 
+#include "app/qt/quit_at_title.h"
+
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QWidget w;
   w.setFixedSize(400, 210);
   w.setWindowTitle(QStringLiteral("bare"));
+  app::qt::QuitAtTitleIfAsked(&w);
   w.show();
-  if (qEnvironmentVariableIsSet("SASANAGI_QUIT_AT_TITLE"))
-    QMetaObject::invokeMethod(&app, "quit", Qt::QueuedConnection);
   return app.exec();
 }

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "app/fluid/fluid_midi.h"
+#include "app/qt/quit_at_title.h"
 #include "app/qt/view.h"
 #include "hospital/module1.h"
 #include "hospital/title.h"
@@ -29,9 +30,6 @@ int main(int argc, char** argv) {
   app::qt::View view(game);
   hospital::StartUp(game);
   view.sync();
-  if (qEnvironmentVariableIsSet("SASANAGI_QUIT_AT_TITLE")) {
-    // For the start-up benchmark: leave as soon as the title is on screen.
-    QMetaObject::invokeMethod(&qapp, "quit", Qt::QueuedConnection);
-  }
+  app::qt::QuitAtTitleIfAsked(view.window("Form1"));
   return qapp.exec();
 }

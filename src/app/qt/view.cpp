@@ -13,7 +13,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSvgRenderer>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <vector>
@@ -123,17 +122,10 @@ QPixmap Picture(const std::string& id) {
   if (id.empty()) return {};
   const QString key = Q(id);
   if (auto it = cache.constFind(key); it != cache.constEnd()) return *it;
-  QPixmap pm;
-  QSvgRenderer svg(QStringLiteral(":/pictures/%1.svg").arg(key));
-  if (svg.isValid()) {
-    const qreal dpr = qApp ? qApp->devicePixelRatio() : 1.0;
-    const QSize size = svg.defaultSize();
-    pm = QPixmap(size * dpr);
-    pm.setDevicePixelRatio(dpr);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    svg.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
-  }
+  // Sharp on high-density screens: the picture drawn at twice its size.
+  const bool dense = qApp && qApp->devicePixelRatio() > 1.0;
+  QPixmap pm(QStringLiteral(":/pictures/%1%2.png").arg(key, dense ? "@2x" : ""));
+  if (dense && !pm.isNull()) pm.setDevicePixelRatio(2.0);
   cache.insert(key, pm);
   return pm;
 }
