@@ -484,6 +484,18 @@ TEST_F(RaceTest, WinAbove32767ReachesTheMenuWhole) {
   EXPECT_FALSE(game.ended());
 }
 
+TEST_F(RaceTest, HugeWinKeepsEveryYen) {
+  // Sixteen digits: more than the fifteen significant digits of a double's text.
+  enter_race("1234567890123450", 1);
+  EXPECT_EQ(text("Form6", "Label20"), "1234567890123450");
+  start_race(1, "1");
+  finish_in_order({1, 2, 3, 4, 5});
+  click("Form6", "Command1");
+  EXPECT_EQ(text("Form6", "Label20"), "1234567890123452");
+  click("Form6", "Command3");
+  EXPECT_EQ(text("Form4", "Label1"), "1234567890123452");
+}
+
 // --- the series and the way back ----------------------------------------------------
 
 TEST_F(RaceTest, SeriesOfFifteenRacesThenGoodbye) {
