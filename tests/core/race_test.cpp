@@ -322,16 +322,22 @@ TEST_F(RaceTest, WholeRaceGivesDistinctPlacesAndSettleOnlyAtTheFifthFinish) {
   // Every step +15: runners 4 and 5 (10 ms) finish in the same tick cycle,
   // as do 1 and 2 (45 ms).
   int finished = 0;
+  std::array<std::int64_t, 6> home{};
   for (int ms = 0; ms < 200000 && finished < 5; ++ms) {
     game.advance(1);
     int now = 0;
-    for (int k = 1; k <= 5; ++k) now += race().FinishPlace[k].number() > 0;
+    for (int k = 1; k <= 5; ++k) {
+      now += race().FinishPlace[k].number() > 0;
+      if (home[k] == 0 && race().FinishPlace[k].number() > 0) home[k] = game.now();
+    }
     if (now != finished) {
       finished = now;
       EXPECT_EQ(visible("Form6", "Command1"), finished == 5) << finished;
     }
   }
   ASSERT_EQ(finished, 5);
+  EXPECT_EQ(home[4], home[5]);
+  EXPECT_EQ(home[1], home[2]);
   EXPECT_FALSE(any_race_timer_on());
   const char* places[] = {"", "4", "5", "3", "1", "2"};
   for (int k = 1; k <= 5; ++k) {
