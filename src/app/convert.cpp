@@ -81,6 +81,13 @@ std::string CStr(double v) {
 
 std::string CStr(std::int64_t v) { return std::to_string(v); }
 
+std::string MoneyText(double yen) {
+  constexpr double kExact = 9007199254740992.0;  // 2^53
+  if (std::nearbyint(yen) == yen && std::fabs(yen) < kExact)
+    return std::to_string(static_cast<std::int64_t>(yen));
+  return CStr(yen);
+}
+
 std::int64_t RoundHalfEven(double v) {
   if (std::isnan(v)) return 0;
   const int saved = std::fegetround();

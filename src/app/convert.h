@@ -21,6 +21,11 @@ double Val(std::string_view text);
 std::string CStr(double v);
 std::string CStr(std::int64_t v);
 
+// Money as text: as CStr, except that a whole amount a double holds exactly
+// keeps all its digits (15 significant digits would drop yen from a thousand
+// trillion on).
+std::string MoneyText(double yen);
+
 // Rounds to the nearest whole number, a value exactly halfway to the even one
 // (2.5 -> 2, 3.5 -> 4).  Values beyond the 64-bit range saturate.
 std::int64_t RoundHalfEven(double v);

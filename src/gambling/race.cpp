@@ -48,15 +48,6 @@ constexpr const char* kWinLine[6][5] = {
 
 std::string Name(const char* stem, int n) { return stem + std::to_string(n); }
 
-// The money as text.  Fifteen significant digits would drop yen from a whole
-// amount of a thousand trillion or more, so every whole amount a double holds
-// exactly is written with all its digits; anything else as CStr writes it.
-std::string MoneyText(double yen) {
-  constexpr double kExact = 9007199254740992.0;  // 2^53
-  if (std::nearbyint(yen) == yen && std::fabs(yen) < kExact)
-    return std::to_string(static_cast<std::int64_t>(yen));
-  return app::CStr(yen);
-}
 
 }  // namespace
 
@@ -159,12 +150,12 @@ void Form6::Command1_Click() {
 
   if (k != 0 && t != 0 && FinishPlace[k] == 1) {
     f["T1"].set_text(kWinLine[k][t]);
-    f["Label20"].set_caption(MoneyText(MoneyAtBet.number() + Stake.number() * kOdds[t][k]));
+    f["Label20"].set_caption(app::MoneyText(MoneyAtBet.number() + Stake.number() * kOdds[t][k]));
     OddsTableFlag[t] = 0;
     return;
   }
   for (int o = 1; o <= 4; ++o) OddsTableFlag[o] = 0;
-  f["Label20"].set_caption(MoneyText(MoneyAtBet.number() - Stake.number()));
+  f["Label20"].set_caption(app::MoneyText(MoneyAtBet.number() - Stake.number()));
   f["T1"].set_text("あらららら・・・・。");
   if (app::Val(f["Label20"].caption()) == 0) {
     f["T1"].set_text("あれ？お金が無くなっちゃいましたねえ。ゲームオーバーです。");

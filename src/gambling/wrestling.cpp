@@ -193,21 +193,21 @@ void Form7::C4_Click() {
   const double lost = MoneyAtBet.number() - Stake.number();
   if (BattlePhase == 90) {
     if (BetOnLucia == 1) {
-      f["Label7"].set_caption(app::CStr(won));
+      f["Label7"].set_caption(app::MoneyText(won));
       f["T1"].set_text("やったー！");
     }
     if (BetOnSophie == 1) {
-      f["Label7"].set_caption(app::CStr(lost));
+      f["Label7"].set_caption(app::MoneyText(lost));
       f["T1"].set_text("ああ・・・・。");
     }
   }
   if (BattlePhase == 100) {
     if (BetOnLucia == 1) {
-      f["Label7"].set_caption(app::CStr(lost));
+      f["Label7"].set_caption(app::MoneyText(lost));
       f["T1"].set_text("ああ・・・・。");
     }
     if (BetOnSophie == 1) {
-      f["Label7"].set_caption(app::CStr(won));
+      f["Label7"].set_caption(app::MoneyText(won));
       f["T1"].set_text("やったー!");
     }
   }

@@ -58,7 +58,7 @@ constexpr app::FormDesc kDesc{
 // number is added to the caption read as a number.
 std::string AddPay(const std::string& caption, const app::Variant& pay) {
   if (pay.is_empty()) return caption;
-  return app::CStr(app::Val(caption) + pay.number());
+  return app::MoneyText(app::Val(caption) + pay.number());
 }
 }  // namespace
 

@@ -35,6 +35,14 @@ TEST(Convert, CStr) {
   for (const auto& c : cases) EXPECT_EQ(app::CStr(c.value), c.text) << c.value;
 }
 
+TEST(Convert, MoneyTextKeepsEveryWholeYen) {
+  EXPECT_EQ(app::MoneyText(1800), "1800");
+  EXPECT_EQ(app::MoneyText(900.5), "900.5");
+  EXPECT_EQ(app::MoneyText(1234567890123452.0), "1234567890123452");
+  EXPECT_EQ(app::CStr(1234567890123452.0), "1.23456789012345E+15");
+  EXPECT_EQ(app::MoneyText(1e300), "1E+300");
+}
+
 TEST(Convert, WholeYenRoundsHalvesToEven) {
   struct Case {
     const char* text;
