@@ -217,7 +217,7 @@ const std::array<BankEntry, 30> q2a2 = {{
      "despite"},  // S
     {{"＜２＞次の英文の（　）内の語句の意味に最も近いものを選べ。",
       "She ( takes after ) her mother.",
-      "1, looks after    2, resembles    3, follows    4, respects",
+      "1, looks after    2, resembles    3, obeys    4, respects",
       ""},
      "resembles"},  // S
     {{"＜２＞次の英文の（　）に入る最も適切なものを選べ。",
