@@ -434,7 +434,7 @@ const std::array<BankEntry, 30> q2a3 = {{
       ""},
      "enough"},  // S
     {{"＜２＞次の英文の（　）に入る最も適切なものを選べ。",
-      "I saw a cat (  ) across the road.",
+      "I saw a cat (  ) the road.",
       "私はネコが道路を横切るのを見た。",
       "1, crossed    2, to cross    3, cross    4, to crossing"},
      "cross"},  // G
