@@ -94,10 +94,10 @@ const std::array<BankEntry, 30> q3a1 = {{
      "She told me to take an umbrella."},  // JE
     // 14
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
-      "I would rather stay home than (  ) out in this rain.",
-      "1, go    2, going    3, to go    4, gone",
+      "I would rather read a book than (  ) TV tonight.",
+      "1, watch    2, watching    3, to watch    4, watched",
       ""},
-     "go"},  // S
+     "watch"},  // S
     // 15
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
       "(  ) I a bird, I would fly to you.",
@@ -136,14 +136,14 @@ const std::array<BankEntry, 30> q3a1 = {{
      "気が進まない"},  // C
     // 21
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
-      "There is no (  ) what will happen.",
+      "There is no (  ) when the next big earthquake will come.",
       "1, telling    2, to tell    3, tell    4, told",
       ""},
      "telling"},  // S
     // 22
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
-      "This is the house (  ) my grandfather was born.",
-      "これは祖父が生まれた家です。",
+      "Kyoto is the city (  ) my parents first met.",
+      "京都は私の両親が初めて出会った町です。",
       "1, where    2, which    3, what    4, whose"},
      "where"},  // G
     // 23
@@ -259,16 +259,16 @@ const std::array<BankEntry, 30> q3a2 = {{
      "right - write"},  // TS
     // 11
     {{"＜３＞次の英文の（　）内の語句の意味に最も近いものを選べ。",
-      "The meeting was ( put off ) until next Friday.",
+      "The school trip was ( put off ) until next month.",
       "1, held    2, postponed    3, announced    4, ended",
       ""},
      "postponed"},  // S
     // 12
     {{"＜３＞次の英文の（　）内の語句の意味に最も近いものを選べ。",
-      "He ( gave up ) smoking last year.",
-      "1, began    2, quit    3, disliked    4, tried",
+      "She ( gave up ) her dream of becoming a singer.",
+      "1, followed    2, abandoned    3, shared    4, explained",
       ""},
-     "quit"},  // S
+     "abandoned"},  // S
     // 13
     {{"＜３＞( )内の語を並べ換えて英訳するには１語足りない。それはどれか。",
       "彼はまるで何でも知っているかのように話す。",
@@ -277,7 +277,7 @@ const std::array<BankEntry, 30> q3a2 = {{
      "He talks as if he knew everything."},  // JE
     // 14
     {{"＜３＞次の英文の（　）内に入る最も適切なものを選べ。",
-      "I remember (  ) this song when I was a child.",
+      "I remember (  ) him sing at the school festival last year.",
       "1, to hear    2, hearing    3, hear    4, heard",
       ""},
      "hearing"},  // S
@@ -337,7 +337,7 @@ const std::array<BankEntry, 30> q3a2 = {{
      "when"},  // G
     // 24
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
-      "This is (  ) interesting book that I have read it twice.",
+      "It was (  ) exciting game that nobody left early.",
       "1, so    2, such an    3, very    4, too",
       ""},
      "such an"},  // S
@@ -442,7 +442,7 @@ const std::array<BankEntry, 30> q3a3 = {{
      "resembles"},  // S
     // 11
     {{"＜３＞次の英文の（　）内の語句の意味に最も近いものを選べ。",
-      "I ( ran into ) an old friend at the station yesterday.",
+      "I ( ran into ) my English teacher at the supermarket last Sunday.",
       "1, waited for         2, said goodbye to",
       "3, met by chance      4, looked for     "},
      "met by chance"},  // SS
@@ -514,16 +514,16 @@ const std::array<BankEntry, 30> q3a3 = {{
      "do"},  // G
     // 23
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
-      "She is used to (  ) up early.",
-      "1, get    2, got    3, getting    4, be got",
+      "I am not used to (  ) in front of many people.",
+      "1, speak    2, spoke    3, speaking    4, be spoken",
       ""},
-     "getting"},  // S
+     "speaking"},  // S
     // 24
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
-      "I wish I (  ) harder when I was a student.",
-      "1, studied          2, would study ",
-      "3, had studied      4, have studied"},
-     "had studied"},  // SS
+      "I wish I (  ) her the truth yesterday.",
+      "1, told            2, would tell",
+      "3, had told        4, have told"},
+     "had told"},  // SS
     // 25
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
       "This is the town (  ) I visited last year.",
@@ -532,8 +532,8 @@ const std::array<BankEntry, 30> q3a3 = {{
      "which"},  // S
     // 26
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
-      "It is kind (  ) you to help me.",
-      "手伝ってくれるとは、あなたは親切ですね。",
+      "It was very nice (  ) you to invite me to the party.",
+      "パーティーに招待してくれるなんて、あなたは本当に親切ですね。",
       "1, for    2, to    3, of    4, with"},
      "of"},  // G
     // 27
@@ -631,7 +631,7 @@ const std::array<BankEntry, 30> q3a4 = {{
      "despise"},  // S
     // 12
     {{"＜３＞次の英文の（　）内の語句の意味に最も近いものを選べ。",
-      "Please ( hand in ) your report by Monday.",
+      "All the students must ( hand in ) their homework tomorrow.",
       "1, write    2, copy    3, check    4, submit",
       ""},
      "submit"},  // S
@@ -643,15 +643,15 @@ const std::array<BankEntry, 30> q3a4 = {{
      "Nobody knows why he was late."},  // JE
     // 14
     {{"＜３＞次の英文の（　）内に入る最も適切なものを選べ。",
-      "She left the room without (  ) a word.",
-      "1, say    2, to say    3, said    4, saying",
+      "He went out without (  ) breakfast.",
+      "1, eat    2, to eat    3, ate    4, eating",
       ""},
-     "saying"},  // S
+     "eating"},  // S
     // 15
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
-      "She is said (  ) rich when she was young.",
-      "彼女は若い頃お金持ちだったと言われている。",
-      "1, to be    2, being    3, that she was    4, to have been"},
+      "He is said (  ) a great athlete in his youth.",
+      "彼は若い頃、すぐれた運動選手だったと言われている。",
+      "1, to be    2, being    3, that he was    4, to have been"},
      "to have been"},  // G
     // 16
     {{"＜３＞ nod の意味を選べ。",
@@ -685,10 +685,10 @@ const std::array<BankEntry, 30> q3a4 = {{
      "辞職する"},  // C
     // 21
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
-      "I'm looking forward to (  ) you again.",
-      "1, see    2, be seen    3, saw    4, seeing",
+      "We are looking forward to (  ) from you soon.",
+      "1, hear    2, be heard    3, heard    4, hearing",
       ""},
-     "seeing"},  // S
+     "hearing"},  // S
     // 22
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
       "The bridge (  ) now, so we have to take another road.",
@@ -697,8 +697,8 @@ const std::array<BankEntry, 30> q3a4 = {{
      "is being built"},  // SS
     // 23
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
-      "(  ) it not been for your help, I would have failed.",
-      "あなたの助けがなかったら、私は失敗していただろう。",
+      "(  ) it not been for the map, we would have lost our way.",
+      "その地図がなかったら、私たちは道に迷っていただろう。",
       "1, Were    2, If    3, Should    4, Had"},
      "Had"},  // G
     // 24
@@ -715,22 +715,22 @@ const std::array<BankEntry, 30> q3a4 = {{
      "had already left"},  // SS
     // 26
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
-      "He is the last person (  ) would tell a lie.",
+      "She is the last person (  ) would break a promise.",
       "1, whom    2, whose    3, what    4, who",
       ""},
      "who"},  // S
     // 27
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
-      "A: I'm sorry I'm late. The bus didn't come for thirty minutes.",
-      "B: (  ). The meeting hasn't started yet.",
+      "A: I'm afraid I've broken your cup. I'm really sorry.",
+      "B: (  ). It was an old one anyway.",
       "1, Thank you    2, Go ahead    3, Here you are    4, That's all right"},
      "That's all right"},  // L
     // 28
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
-      "I'll call you as soon as I (  ) at the airport.",
-      "1, will arrive    2, arrived    3, will have arrived    4, arrive",
+      "Let's start the meeting as soon as everyone (  ).",
+      "1, will arrive    2, arrived    3, will have arrived    4, arrives",
       ""},
-     "arrive"},  // S
+     "arrives"},  // S
     // 29
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
       "My father (  ) a lot since he retired.",

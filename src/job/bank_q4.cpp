@@ -37,7 +37,7 @@ const std::array<BankEntry, 30> q4a1 = {{
      "whether"},  // JE
     // 4
     {{"＜４＞空所を補うのに最も適切なものを選べ。",
-      "The man (  ) car was stolen went to the police.",
+      "The girl (  ) father is a doctor is my friend.",
       "1, whose    2, who    3, which    4, that",
       ""},
      "whose"},  // S
@@ -125,22 +125,22 @@ const std::array<BankEntry, 30> q4a1 = {{
      "since"},  // S
     // 22
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
-      "Would you mind (  ) the door ?",
-      "1, closing    2, to close    3, close    4, closed",
+      "Would you mind (  ) a little more slowly?",
+      "1, speaking    2, to speak    3, speak    4, spoken",
       ""},
-     "closing"},  // S
+     "speaking"},  // S
     // 23
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
-      "This is the house (  ) my father was born.",
+      "This is the park (  ) we used to play baseball as children.",
       "1, where    2, which    3, what    4, whose",
       ""},
      "where"},  // S
     // 24
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
-      "I am looking forward to (  ) you again.",
-      "1, seeing    2, see    3, be seeing    4, have seen",
+      "She is looking forward to (  ) her grandparents this summer.",
+      "1, visiting    2, visit    3, be visiting    4, have visited",
       ""},
-     "seeing"},  // S
+     "visiting"},  // S
     // 25
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
       "(  ) it rained heavily, the game was not put off.",
@@ -149,10 +149,10 @@ const std::array<BankEntry, 30> q4a1 = {{
      "Although"},  // G
     // 26
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
-      "The more you practice, (  ) you will become.",
-      "練習すればするほど、上手になる。",
-      "1, the better    2, better    3, the best    4, best"},
-     "the better"},  // G
+      "The higher we climbed, (  ) it became.",
+      "高く登れば登るほど、寒くなった。",
+      "1, the colder    2, colder    3, the coldest    4, coldest"},
+     "the colder"},  // G
     // 27
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
       "I wish I (  ) a car.",
@@ -173,7 +173,7 @@ const std::array<BankEntry, 30> q4a1 = {{
      "did she pass"},  // SS
     // 30
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
-      "A: Do you mind if I open the window ?",
+      "A: Do you mind if I open the window?",
       "B: (  ). It is very hot in here.",
       "1, Not at all    2, Yes, I do    3, No, thank you    4, I'm afraid so"},
      "Not at all"},  // L
@@ -182,10 +182,10 @@ const std::array<BankEntry, 30> q4a1 = {{
 const std::array<BankEntry, 30> q4a2 = {{
     // 1
     {{"＜４＞空所を補うのに最も適切なものを選べ。",
-      "この本は読む価値がある。",
-      "This book is worth (  ).",
-      "1, to read    2, reading    3, read    4, to be read"},
-     "reading"},  // JE
+      "この映画は何度も見る価値がある。",
+      "This movie is worth (  ) many times.",
+      "1, to watch    2, watching    3, watch    4, to be watched"},
+     "watching"},  // JE
     // 2
     {{"＜４＞空所を補うのに最も適切なものを選べ。",
       "もっと早く家を出ていたら、電車に間に合ったのに。",
@@ -200,7 +200,7 @@ const std::array<BankEntry, 30> q4a2 = {{
      "waiting"},  // JE
     // 4
     {{"＜４＞空所を補うのに最も適切なものを選べ。",
-      "It is kind (  ) you to help me with my homework.",
+      "It was foolish (  ) me to believe such a story.",
       "1, for    2, of    3, to    4, with",
       ""},
      "of"},  // S
@@ -320,8 +320,8 @@ const std::array<BankEntry, 30> q4a2 = {{
      "worrying"},  // G
     // 27
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
-      "You (  ) have seen him yesterday. He was in London then.",
-      "昨日君が彼に会ったはずがない。彼はそのときロンドンにいたのだから。",
+      "She (  ) have written this letter. She doesn't know any Japanese.",
+      "彼女がこの手紙を書いたはずがない。彼女は日本語を全然知らないのだから。",
       "1, must    2, cannot    3, should    4, need"},
      "cannot"},  // G
     // 28
@@ -359,7 +359,7 @@ const std::array<BankEntry, 30> q4a3 = {{
      "as"},  // JE
     // 3
     {{"＜４＞空所を補うのに最も適切なものを選べ。",
-      "I have two brothers. One lives in Tokyo, and (  ) lives in Osaka.",
+      "There are two cups on the table. One is red, and (  ) is blue.",
       "1, another    2, other    3, the other    4, others",
       ""},
      "the other"},  // S
@@ -449,13 +449,13 @@ const std::array<BankEntry, 30> q4a3 = {{
      "賃金"},  // C
     // 21
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
-      "He is used to (  ) up early in the morning.",
-      "1, get    2, be getting    3, getting    4, have got",
+      "My father is used to (  ) late at night.",
+      "1, work    2, be working    3, working    4, have worked",
       ""},
-     "getting"},  // S
+     "working"},  // S
     // 22
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
-      "Hurry up, (  ) you will miss the bus.",
+      "Put on your coat, (  ) you will catch a cold.",
       "1, and    2, but    3, or    4, so",
       ""},
      "or"},  // S
@@ -485,8 +485,8 @@ const std::array<BankEntry, 30> q4a3 = {{
      "has been"},  // G
     // 27
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
-      "I have never seen (  ) a beautiful sunset.",
-      "こんなに美しい夕日は見たことがない。",
+      "I have never read (  ) a moving story.",
+      "こんなに感動的な物語は読んだことがない。",
       "1, so    2, very    3, such    4, too"},
      "such"},  // G
     // 28
@@ -503,7 +503,7 @@ const std::array<BankEntry, 30> q4a3 = {{
      "talking to Mary"},  // SS
     // 30
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
-      "I'll lend you the book (  ) you return it by Monday.",
+      "You can use my bike (  ) you bring it back by six.",
       "1, unless             2, in case",
       "3, as long as         4, even if"},
      "as long as"},  // SS
@@ -512,8 +512,8 @@ const std::array<BankEntry, 30> q4a3 = {{
 const std::array<BankEntry, 30> q4a4 = {{
     // 1
     {{"＜４＞空所を補うのに最も適切なものを選べ。",
-      "私が駅に着いたときには、電車はもう出てしまっていた。",
-      "When I got to the station, the train (  ) already left.",
+      "彼が目を覚ましたときには、雨はもうやんでいた。",
+      "When he woke up, the rain (  ) already stopped.",
       "1, has    2, have    3, was    4, had"},
      "had"},  // JE
     // 2
@@ -638,7 +638,7 @@ const std::array<BankEntry, 30> q4a4 = {{
      "repaired"},  // S
     // 25
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
-      "How about (  ) to the movies tonight ?",
+      "How about (  ) to the movies tonight?",
       "1, go    2, to go    3, went    4, going",
       ""},
      "going"},  // S
@@ -656,8 +656,8 @@ const std::array<BankEntry, 30> q4a4 = {{
      "at"},  // G
     // 28
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
-      "If it (  ) for your help, I would have failed.",
-      "君の助けがなかったら、私は失敗していただろう。",
+      "If it (  ) for the rain, we would have enjoyed the picnic.",
+      "雨さえなかったら、ピクニックを楽しめたのに。",
       "1, is not    2, does not    3, has not been    4, had not been"},
      "had not been"},  // G
     // 29

@@ -458,6 +458,36 @@ TEST(QuestionBank, UniqueEntriesDistinctChoicesAndTheRightKey) {
   }
 }
 
+// An English sentence of an item, as a player would recognise it again:
+// lower case, contractions spelt out, punctuation dropped.
+std::string SentenceKey(std::string_view line) {
+  std::string out;
+  for (const std::string& w : WordList(line)) {
+    std::string word = w;
+    for (auto [from, to] : {std::pair{"i'm", "i am"}, {"i'll", "i will"}, {"i'd", "i would"}})
+      if (word == from) word = to;
+    out += (out.empty() ? "" : " ") + word;
+  }
+  return out;
+}
+
+TEST(QuestionBank, NoSentenceComesTwice) {
+  // Entries differ in their instruction at least; but the same sentence under
+  // two question numbers could be asked twice in one quiz.
+  std::map<std::string, std::string> seen;
+  for (const Item& it : AllItems()) {
+    for (std::size_t l = 1; l < 4; ++l) {
+      const std::string_view s = it.e->lines[l];
+      const LineKind k = KindOf(s);
+      if (k != LineKind::English) continue;
+      const std::string key = SentenceKey(s);
+      if (key.find(' ') == std::string::npos) continue;  // a lone word, as in "( machine )"
+      auto [at, fresh] = seen.emplace(key, it.where());
+      EXPECT_TRUE(fresh) << it.where() << " repeats " << at->second << ": " << s;
+    }
+  }
+}
+
 TEST(QuestionBank, CodePage932AndWidth) {
   for (const Item& it : AllItems()) {
     for (std::string_view line : it.e->lines) {
