@@ -10,29 +10,9 @@
 #include "hospital/consultation.h"
 #include "hospital/module1.h"
 #include "hospital/reception.h"
+#include "json.h"
 
 namespace {
-
-std::string Json(const std::string& s) {
-  std::string out = "\"";
-  for (unsigned char c : s) {
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\r': out += "\\r"; break;
-      case '\n': out += "\\n"; break;
-      default:
-        if (c < 0x20) {
-          char buf[8];
-          std::snprintf(buf, sizeof buf, "\\u%04x", c);
-          out += buf;
-        } else {
-          out += static_cast<char>(c);
-        }
-    }
-  }
-  return out + "\"";
-}
 
 struct NoInput : app::InputBoxProvider {
   std::string ask(app::App&, const std::string&, const std::string&) override { return {}; }
