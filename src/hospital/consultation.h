@@ -43,25 +43,17 @@ class Consultation : public GameForm {
   dialogue::DialogueEngine engine_;
 };
 
-#define HOSPITAL_CONSULTATION(N)                                 \
-  class Form##N final : public Consultation {                    \
-   public:                                                       \
-    static constexpr const char* kName = "Form" #N;              \
-    explicit Form##N(app::App& app);                             \
+// The consultation screens by number, for declaring and defining them alike.
+#define HOSPITAL_CONSULTATIONS(X) \
+  X(8) X(10) X(11) X(12) X(13) X(14) X(15) X(16) X(17) X(18) X(19) X(20) X(21)
+
+#define HOSPITAL_CONSULTATION(N)                    \
+  class Form##N final : public Consultation {       \
+   public:                                          \
+    static constexpr const char* kName = "Form" #N; \
+    explicit Form##N(app::App& app);                \
   };
-HOSPITAL_CONSULTATION(8)
-HOSPITAL_CONSULTATION(10)
-HOSPITAL_CONSULTATION(11)
-HOSPITAL_CONSULTATION(12)
-HOSPITAL_CONSULTATION(13)
-HOSPITAL_CONSULTATION(14)
-HOSPITAL_CONSULTATION(15)
-HOSPITAL_CONSULTATION(16)
-HOSPITAL_CONSULTATION(17)
-HOSPITAL_CONSULTATION(18)
-HOSPITAL_CONSULTATION(19)
-HOSPITAL_CONSULTATION(20)
-HOSPITAL_CONSULTATION(21)
+HOSPITAL_CONSULTATIONS(HOSPITAL_CONSULTATION)
 #undef HOSPITAL_CONSULTATION
 
 // Every consultation screen's setup, Form8 first, then Form10 to Form21.

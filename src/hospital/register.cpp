@@ -24,20 +24,10 @@ void RegisterForms(app::App& app) {
   Add<job::Form5>(app);
   Add<gambling::Form6>(app);
   Add<gambling::Form7>(app);
-  Add<Form8>(app);
   Add<Form9>(app);
-  Add<Form10>(app);
-  Add<Form11>(app);
-  Add<Form12>(app);
-  Add<Form13>(app);
-  Add<Form14>(app);
-  Add<Form15>(app);
-  Add<Form16>(app);
-  Add<Form17>(app);
-  Add<Form18>(app);
-  Add<Form19>(app);
-  Add<Form20>(app);
-  Add<Form21>(app);
+#define HOSPITAL_CONSULTATION(N) Add<Form##N>(app);
+  HOSPITAL_CONSULTATIONS(HOSPITAL_CONSULTATION)
+#undef HOSPITAL_CONSULTATION
 }
 
 }  // namespace hospital
