@@ -59,6 +59,9 @@ void DialogueEngine::apply(const Effect& e) {
     case EffectKind::MoveControl:
       form_[e.control].move(e.a, e.b);
       break;
+    case EffectKind::MoveLeft:
+      form_[e.control].set_left(e.a);
+      break;
     case EffectKind::SetFormWidth:
       form_.set_width(e.a);
       break;

@@ -25,6 +25,7 @@ enum class EffectKind : std::uint8_t {
   ShowControl,   // control visible
   HideControl,   // control hidden
   MoveControl,   // control to (a, b) = (Left, Top) in twips
+  MoveLeft,      // control's Left := a twips, its Top untouched
   SetFormWidth,  // form's outer width := a twips
   DisableC1,     // the patient's button disabled (last turn of a consultation)
   SetStep,       // ScriptStep := a (before the common increment)
@@ -41,6 +42,9 @@ constexpr Effect show(std::string_view c) { return {EffectKind::ShowControl, c};
 constexpr Effect hide(std::string_view c) { return {EffectKind::HideControl, c}; }
 constexpr Effect move(std::string_view c, int left, int top) {
   return {EffectKind::MoveControl, c, left, top};
+}
+constexpr Effect move_left(std::string_view c, int left) {
+  return {EffectKind::MoveLeft, c, left};
 }
 constexpr Effect set_form_width(int w) { return {EffectKind::SetFormWidth, {}, w}; }
 constexpr Effect disable_c1() { return {EffectKind::DisableC1}; }

@@ -221,3 +221,41 @@ TEST_F(Consult, UnwrittenScriptsOpenAndClose) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every effect a script turn can have, on a stand-in script played through
+// the engine of a department screen.
+constexpr dialogue::Turn kEffects[] = {
+    dialogue::say({"a"}),
+    dialogue::say({"b", "c"}).then(dialogue::move("C1", 100, 200), dialogue::move_left("C2", 300),
+                                   dialogue::set_form_width(9000), dialogue::hide("P1")),
+    dialogue::assign({{1, "d"}}),
+    dialogue::say({"e"}).then(dialogue::show("P1"), dialogue::disable_c1(), dialogue::set_step(7)),
+};
+
+TEST_F(Consult, EveryScriptEffect) {
+  buy("C12");
+  click("Form21", "C3");
+  dialogue::DialogueEngine engine(form("Form21"), kEffects, 2);
+  auto& f = form("Form21");
+  const int top = f["C2"].top();
+  engine.C1_Click();
+  engine.C2_Click();
+  EXPECT_EQ(f["C1"].left(), 100);
+  EXPECT_EQ(f["C1"].top(), 200);
+  EXPECT_EQ(f["C2"].left(), 300);
+  EXPECT_EQ(f["C2"].top(), top);
+  EXPECT_EQ(f.width(), 9000);
+  EXPECT_FALSE(f["P1"].visible());
+  EXPECT_EQ(text("Form21", "T1"), Speech({"b", "c"}));
+  engine.C1_Click();  // assigns line 1 only: the patient's earlier slots stay
+  EXPECT_EQ(text("Form21", "T1"), Speech({"d"}));
+  engine.C2_Click();
+  EXPECT_TRUE(f["P1"].visible());
+  EXPECT_FALSE(f["C1"].enabled());
+  EXPECT_EQ(engine.ScriptStep, 8);
+  EXPECT_EQ(text("Form21", "T1"), Speech({"e"}));
+}
+
+}  // namespace
