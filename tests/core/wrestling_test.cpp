@@ -272,6 +272,9 @@ TEST_F(Wrestling, WholeMatchesKeepOneTimerAndOneFrame) {
   auto play = [&](int outcome) {
     draws(outcome);
     press("C1");
+    // Every exchange opens with the cheer for the girl bet on, also over a
+    // move's message from the exchange before.
+    EXPECT_EQ(wt("T1"), w().BetOnLucia == 1 ? "ルシア頑張れーっ！" : "ソフィ頑張れーっ！");
     game.advance(5200);
   };
 
@@ -410,6 +413,7 @@ struct SettleCase {
   bool lucia_wins;
   const char* money_after;
   const char* t1;
+  const char* on_return;  // Label7 after the way back and a new entry
 };
 void PrintTo(const SettleCase& c, std::ostream* os) { *os << c.name; }
 struct Settle : Wrestling, ::testing::WithParamInterface<SettleCase> {};
@@ -427,18 +431,24 @@ TEST_P(Settle, PaysTwiceTheStakeOrTakesIt) {
   EXPECT_EQ(wt("Label10"), "");
   EXPECT_FALSE(click("Form7", "C4"));  // settled once
   EXPECT_EQ(wt("Label7"), c.money_after);
+  // The menu takes the settled text unchanged and brings it back as whole yen.
+  click("Form7", "C6");
+  EXPECT_EQ(text("Form4", "Label1"), c.money_after);
+  click("Form4", "Command5");
+  click("Form4", "Label7");
+  EXPECT_EQ(wt("Label7"), c.on_return);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     WrestlingSettlement, Settle,
     ::testing::Values(
-        SettleCase{"LuciaBetLuciaWins", "500", "C2", "200", true, "900", "やったー！"},
-        SettleCase{"LuciaBetSophieWins", "500", "C2", "200", false, "300", "ああ・・・・。"},
-        SettleCase{"SophieBetSophieWins", "500", "C3", "200", false, "900", "やったー!"},
-        SettleCase{"SophieBetLuciaWins", "500", "C3", "200", true, "300", "ああ・・・・。"},
-        SettleCase{"FractionWon", "100", "C2", "10.5", true, "121", "やったー！"},
-        SettleCase{"FractionLost", "100", "C2", "10.5", false, "89.5", "ああ・・・・。"},
-        SettleCase{"AllLost", "500", "C3", "500", true, "0", "ああ・・・・。"}),
+        SettleCase{"LuciaBetLuciaWins", "500", "C2", "200", true, "900", "やったー！", "900"},
+        SettleCase{"LuciaBetSophieWins", "500", "C2", "200", false, "300", "ああ・・・・。", "300"},
+        SettleCase{"SophieBetSophieWins", "500", "C3", "200", false, "900", "やったー!", "900"},
+        SettleCase{"SophieBetLuciaWins", "500", "C3", "200", true, "300", "ああ・・・・。", "300"},
+        SettleCase{"FractionWon", "100", "C2", "10.5", true, "121", "やったー！", "121"},
+        SettleCase{"FractionLost", "100", "C2", "10.5", false, "89.5", "ああ・・・・。", "90"},
+        SettleCase{"AllLost", "500", "C3", "500", true, "0", "ああ・・・・。", "0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct Leave : Wrestling, ::testing::WithParamInterface<const char*> {};
