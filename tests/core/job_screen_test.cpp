@@ -2,6 +2,8 @@
 // and its greeting, the question draw's bands, and the music loop.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -72,17 +74,71 @@ TEST_F(Job, LayoutAtLoad) {
   EXPECT_EQ(f.desc().caption, "アルバイト");
   EXPECT_EQ(f.client_width(), 6945);
   EXPECT_EQ(f.client_height(), 4485);
+  EXPECT_EQ(f.desc().back, (app::Rgb{255, 192, 192}));
   EXPECT_FALSE(f.desc().close_box);
-  EXPECT_EQ(f["T1"].left(), 240);
-  EXPECT_EQ(f["T1"].height(), 2175);
-  EXPECT_EQ(f["C4"].left(), 5640);
-  EXPECT_EQ(f["Command3"].top(), 960);
+  // Every control in tab order, as the screen is first shown.
+  using app::Kind;
+  struct Row {
+    const char* name;
+    Kind kind;
+    int left, top, width, height;
+    const char* caption;
+    bool visible;
+  } rows[] = {
+      {"T1", Kind::TextBox, 240, 2160, 6495, 2175, nullptr, true},
+      {"C1", Kind::Button, 3120, 1560, 615, 375, "１", false},
+      {"C2", Kind::Button, 3960, 1560, 615, 375, "２", false},
+      {"C3", Kind::Button, 4800, 1560, 615, 375, "３", false},
+      {"C4", Kind::Button, 5640, 1560, 615, 375, "４", false},
+      {"Command1", Kind::Button, 3120, 960, 1455, 375, "問　　題", true},
+      {"Label1", Kind::Label, 5040, 480, 495, 255, "0", false},
+      {"Command2", Kind::Button, 3120, 360, 1455, 375, "バイト料請求", false},
+      {"Label2", Kind::Label, 5520, 480, 255, 255, "円", false},
+      {"Command3", Kind::Button, 4800, 960, 1455, 375, "メニューに戻る", false},
+      {"Picture1", Kind::PictureBox, 480, 120, 2175, 1815, nullptr, true},
+      {"MMControl1", Kind::Media, 3000, 0, 2760, 330, nullptr, false},
+  };
+  const auto& stored = f.desc().controls;
+  ASSERT_GE(stored.size(), std::size(rows));
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    const Row& r = rows[i];
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(stored[i].name, r.name);  // tab order
+    if (r.kind == Kind::Media) {  // the multimedia control is no Control: its stored entry
+      const app::ControlDesc& d = stored[i];
+      EXPECT_EQ(d.kind, r.kind);
+      EXPECT_EQ((std::array{d.left, d.top, d.width, d.height}),
+                (std::array{r.left, r.top, r.width, r.height}));
+      EXPECT_FALSE(d.visible);
+      continue;
+    }
+    const app::Control& c = f[r.name];
+    EXPECT_EQ(c.kind(), r.kind);
+    EXPECT_EQ((std::array{c.left(), c.top(), c.width(), c.height()}),
+              (std::array{r.left, r.top, r.width, r.height}));
+    if (r.caption) {
+      EXPECT_EQ(c.caption(), r.caption);
+    }
+    EXPECT_EQ(c.visible(), r.visible);
+    EXPECT_TRUE(c.enabled());
+  }
+  EXPECT_TRUE(f["T1"].desc().multiline);
+  for (const char* l : {"Label1", "Label2"}) {
+    EXPECT_EQ(f[l].desc().back, (app::Rgb{255, 255, 255})) << l;
+    EXPECT_FALSE(f[l].desc().font.has_value()) << l;  // the default font
+  }
+  EXPECT_EQ(f["Label1"].desc().align, app::Align::Left);
+  EXPECT_EQ(f["Label2"].desc().align, app::Align::Center);
   EXPECT_EQ(f["Picture1"].picture(), "job_host");
-  EXPECT_EQ(f["Label1"].caption(), "0");
-  EXPECT_EQ(f["Label2"].caption(), "円");
+  // Both timers are stored disabled; the menu's choice enables the start timer.
+  EXPECT_EQ(f.timer("Timer1").interval(), 1);
   EXPECT_EQ(f.timer("Timer2").interval(), 56700);
+  for (const auto& d : stored) {
+    if (d.kind == Kind::Timer) {
+      EXPECT_FALSE(d.enabled) << d.name;
+    }
+  }
   EXPECT_EQ(buttons(), std::vector<std::string>{"Command1"});
-  EXPECT_FALSE(visible("Form5", "Label1"));
   EXPECT_EQ(t1(), kOpening);
 }
 
