@@ -83,6 +83,7 @@ TEST_F(Consult, BorrowedDoctorsCreateTheirScreensHidden) {
     EXPECT_EQ(form(c.screen)["P1"].picture(), c.picture);
     EXPECT_EQ(text(c.screen, "T1"), c.greeting);
     EXPECT_EQ(text(c.lender, "T1"), "どうぞ、お入りくださ～い。");
+    EXPECT_EQ(form(c.lender)["P1"].picture(), "entrance");  // its own load borrowed it
     click(c.screen, "C4");
     EXPECT_EQ(form(c.screen)["P1"].picture(), "entrance");
   }

@@ -72,6 +72,31 @@ TEST_F(Menu, GateArithmetic) {
   }
 }
 
+TEST_F(Menu, EveryWayOutClosesTheGateFirst) {
+  // Whatever screen the player comes back from, the menu meets them with only
+  // "所持金確認"; the job and the two games also drop any pay still pending.
+  struct Case {
+    const char* choice;
+    const char* target;
+    bool clears_pay;
+  } cases[] = {{"Label4", "Form9", false},
+               {"Label5", "Form5", true},
+               {"Label6", "Form6", true},
+               {"Label7", "Form7", true}};
+  to_menu();
+  for (const auto& c : cases) {
+    M().PendingPay = std::int64_t{300};
+    ASSERT_TRUE(click("Form4", c.choice)) << c.choice;
+    EXPECT_EQ(screen(), c.target) << c.choice;
+    EXPECT_TRUE(gate_closed()) << c.choice;
+    EXPECT_EQ(M().PendingPay.number(), c.clears_pay ? 0 : 300) << c.choice;
+    form(c.target).hide();
+    form("Form4").show();
+    M().PendingPay = std::int64_t{0};
+    gate();
+  }
+}
+
 TEST_F(Menu, EndChoiceEndsTheProgram) {
   to_menu();
   EXPECT_TRUE(click("Form4", "Label8"));
