@@ -17,6 +17,17 @@ using gambling::Form6;
 
 constexpr const char* kPrompt = "出走人を選んで下さい。（クリック）";
 
+// The four odds tables, kOddsRow[table][runner], written out here on their own
+// so that a slip in the game's copy shows.
+constexpr int kOddsRow[5][6] = {
+    {}, {0, 2, 3, 8, 5, 4}, {0, 3, 4, 6, 2, 8}, {0, 5, 8, 4, 3, 2}, {0, 8, 5, 2, 3, 6},
+};
+// First interval (ms) of movement timers 1 to 5 by the current odds table.
+constexpr int kFirstTick[5][6] = {
+    {}, {0, 45, 45, 20, 10, 10}, {0, 45, 30, 20, 40, 10}, {0, 10, 10, 10, 10, 10},
+    {0, 10, 10, 45, 10, 10},
+};
+
 struct RaceTest : GameFixture {
   Form6& race() { return game.form<Form6>(); }
 
@@ -91,7 +102,7 @@ struct RaceTest : GameFixture {
     EXPECT_TRUE(race().OddsTableFlag[table] == 1);
     for (int k = 1; k <= 5; ++k)
       EXPECT_EQ(text("Form6", "Label" + std::to_string(14 + k)),
-                std::to_string(Form6::kOdds[table][k]))
+                std::to_string(kOddsRow[table][k]))
           << "runner " << k;
   }
 };
@@ -149,11 +160,12 @@ TEST_F(RaceTest, LeavingAtOnceDrawsTheTableTheNextVisitUses) {
 struct StartCase {
   int table, runner;
   const char* cheer;
+  const char* win;  // T1 after the settlement of the won bet
 };
 
 struct RaceStart : RaceTest, ::testing::WithParamInterface<StartCase> {};
 
-TEST_P(RaceStart, FirstIntervalsCheerAndTune) {
+TEST_P(RaceStart, FirstIntervalsCheerTuneAndTheWinPaidByTheTable) {
   const StartCase& c = GetParam();
   enter_race("300", c.table);
   const std::int64_t t0 = game.now();
@@ -161,7 +173,7 @@ TEST_P(RaceStart, FirstIntervalsCheerAndTune) {
   Form6& f = race();
   EXPECT_EQ(f["T1"].text(), c.cheer);
   for (int k = 1; k <= 5; ++k) {
-    EXPECT_EQ(f.timer("Timer" + std::to_string(k)).interval(), Form6::kFirstInterval[c.table][k]);
+    EXPECT_EQ(f.timer("Timer" + std::to_string(k)).interval(), kFirstTick[c.table][k]);
     EXPECT_EQ(f.timer("Timer" + std::to_string(k + 5)).interval(), 60);
   }
   EXPECT_TRUE(any_race_timer_on());
@@ -176,14 +188,50 @@ TEST_P(RaceStart, FirstIntervalsCheerAndTune) {
   EXPECT_EQ(midi.events[1].time_ms, start + 1);
   game.advance(5000);
   EXPECT_EQ(midi.events.size(), 2u);
+
+  // The runner bet on wins: the money plus the stake times its odds.
+  std::array<int, 5> order{c.runner};
+  for (int k = 1, i = 1; k <= 5; ++k)
+    if (k != c.runner) order[i++] = k;
+  finish_in_order(order);
+  click("Form6", "Command1");
+  EXPECT_EQ(text("Form6", "T1"), c.win);
+  EXPECT_EQ(text("Form6", "Label20"), app::CStr(300.0 + 30.0 * kOddsRow[c.table][c.runner]));
+  EXPECT_EQ(flags_set(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tables, RaceStart,
-                         ::testing::Values(StartCase{1, 1,
-                                                     "ハシバミくーん！愛してるわー！頑張ってー！"},
-                                           StartCase{2, 2, "ツヅラくん！ファイト！ファイト！"},
-                                           StartCase{3, 4, "負けないでー！ホリゴメくーん！"},
-                                           StartCase{4, 5, "頑張るのよー！ノギワくーん！"}));
+constexpr const char* kCheers[] = {
+    "",
+    "ハシバミくーん！愛してるわー！頑張ってー！",
+    "ツヅラくん！ファイト！ファイト！",
+    "頑張って！カザミネくーん！ファイトよーっ！",
+    "負けないでー！ホリゴメくーん！",
+    "頑張るのよー！ノギワくーん！",
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, RaceStart,
+    ::testing::Values(
+        StartCase{1, 1, kCheers[1], "やりましたね！"},
+        StartCase{2, 1, kCheers[1], "うーん、さすが！"},
+        StartCase{3, 1, kCheers[1], "おおっ！スゴイ！！"},
+        StartCase{4, 1, kCheers[1], "バンザーイ！"},
+        StartCase{1, 2, kCheers[2], "やったあ！"},
+        StartCase{2, 2, kCheers[2], "ナイス！"},
+        StartCase{3, 2, kCheers[2], "いや～、こりゃスゴイ！"},
+        StartCase{4, 2, kCheers[2], "おめでとうございます！"},
+        StartCase{1, 3, kCheers[3], "よっしゃ！"},
+        StartCase{2, 3, kCheers[3], "ええで！ええで！ええで～～～！"},
+        StartCase{3, 3, kCheers[3], "お見事！"},
+        StartCase{4, 3, kCheers[3], "う～ん、お見事！"},
+        StartCase{1, 4, kCheers[4], "わおっ！"},
+        StartCase{2, 4, kCheers[4], "う～ん、見事ですね！"},
+        StartCase{3, 4, kCheers[4], "あんたはエライ！"},
+        StartCase{4, 4, kCheers[4], "あんたが大将！"},
+        StartCase{1, 5, kCheers[5], "なんと！４倍ですよ！はい！喜んで、喜んで！"},
+        StartCase{2, 5, kCheers[5], "やったぜベイビー！（古いっ！）"},
+        StartCase{3, 5, kCheers[5], "いやー、よかったですね！"},
+        StartCase{4, 5, kCheers[5], "Congratulations!"}));
 
 // --- at the gate -----------------------------------------------------------------
 
@@ -345,6 +393,64 @@ TEST_F(RaceTest, WholeRaceGivesDistinctPlacesAndSettleOnlyAtTheFifthFinish) {
     const std::vector<int> expected = k == 4 ? std::vector<int>{8, 9} : std::vector<int>{7, 8};
     EXPECT_EQ(shown(k), expected) << k;
     EXPECT_EQ(race().Frame(k, 7).left(), 6480);
+  }
+}
+
+// --- one animation tick --------------------------------------------------------------
+
+TEST_F(RaceTest, AnimationTickByZoneAndCounter) {
+  struct Row {
+    int pos, run, fall, start;  // the runner's values before the tick
+    std::vector<int> shown;     // visible frames (1-9) after it; the reset left {7}
+    int interval;               // 777: the tick wrote none
+    bool enabled;
+    int run_after, fall_after, start_after;
+  };
+  const Row rows[] = {
+      {0, 0, 0, 0, {1}, 1000, true, 0, 0, 1},       // the crouch hides the bent-over frame
+      {99, 0, 0, 1, {2}, 1000, true, 0, 0, 2},      // the set pose
+      {50, 0, 0, 2, {7}, 1000, true, 0, 0, 2},      // set already: only the interval
+      {100, 0, 0, 2, {3}, 60, true, 1, 0, 2},       // the first running tick
+      {1149, 2, 0, 2, {5}, 60, true, 3, 0, 2},
+      {1150, 0, 0, 2, {6}, 1000, true, 0, 1, 2},    // fallen
+      {1150, 0, 1, 2, {1}, 1000, true, 0, 0, 2},    // counter at 1: getting up first
+      {1151, 3, 0, 2, {4}, 60, true, 4, 0, 2},
+      {2300, 1, 0, 2, {6}, 1000, true, 1, 1, 2},    // a fall leaves the run counter
+      {2301, 1, 0, 2, {4}, 60, true, 2, 0, 2},
+      {3450, 0, 0, 2, {6}, 1000, true, 0, 1, 2},
+      {4600, 0, 1, 2, {1}, 1000, true, 0, 0, 2},
+      {5750, 0, 0, 2, {6}, 1000, true, 0, 1, 2},
+      {5751, 4, 0, 2, {3, 8}, 60, true, 1, 0, 2},   // 4 falls through to 0
+      {6399, 0, 0, 2, {3}, 60, true, 1, 0, 2},
+      {6400, 2, 1, 2, {7}, 777, false, 2, 1, 2},    // finished: only switches off
+      {6470, 0, 0, 0, {7}, 777, false, 0, 0, 0},
+  };
+  enter_race("300");
+  Form6& f = race();
+  void (Form6::*const tick[])() = {nullptr, &Form6::Timer6_Timer, &Form6::Timer7_Timer,
+                                   &Form6::Timer8_Timer, &Form6::Timer9_Timer,
+                                   &Form6::Timer10_Timer};
+  int i = 0;
+  for (const Row& r : rows) {
+    const int k = 1 + i++ % 5;  // each runner's own timer in turn
+    SCOPED_TRACE(testing::Message() << "runner " << k << " at " << r.pos);
+    f.RaceReset();
+    f.RunnerPos[k] = r.pos;
+    f.RunFrame[k] = r.run;
+    f.FallPose[k] = r.fall;
+    f.StartPose[k] = r.start;
+    app::Timer& me = f.timer("Timer" + std::to_string(k + 5));
+    me.set_interval(777);
+    me.set_enabled(true);
+    (f.*tick[k])();
+    EXPECT_EQ(shown(k), r.shown);
+    EXPECT_EQ(me.interval(), r.interval);
+    EXPECT_EQ(me.enabled(), r.enabled);
+    EXPECT_TRUE(f.RunFrame[k] == r.run_after);
+    EXPECT_TRUE(f.FallPose[k] == r.fall_after);
+    EXPECT_TRUE(f.StartPose[k] == r.start_after);
+    EXPECT_TRUE(f.RunnerPos[k] == r.pos) << "the animation never moves a runner";
+    me.set_enabled(false);
   }
 }
 
