@@ -85,7 +85,6 @@ class App {
   float rnd() { return random_.rnd(); }
   // Reseed from the clock, then the whole part of r x n.
   float band_draw(float n);
-  RandomSource& random() { return random_; }
   Clock& clock() { return clock_; }
   std::unique_ptr<MidiDevice> make_midi(const std::string& form);
 

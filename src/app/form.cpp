@@ -60,14 +60,9 @@ Timer& Form::timer(std::string_view name) {
   throw std::logic_error(name_ + " has no timer " + std::string(name));
 }
 
-Media& Form::media(std::string_view name) {
-  (void)name;
+Media& Form::media() {
   if (media_.empty()) throw std::logic_error(name_ + " has no multimedia control");
   return *media_.front();
-}
-
-bool Form::has_handler(std::string_view control) const {
-  return clicks_.find(control) != clicks_.end();
 }
 
 void Form::on_click(std::string_view control, std::function<void()> fn) {

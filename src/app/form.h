@@ -60,12 +60,11 @@ class Form {
   Control& operator[](std::string_view control) { return control_(control); }
   Control& control_(std::string_view control);
   Timer& timer(std::string_view name);
-  Media& media(std::string_view name = "MMControl1");
-  bool has_handler(std::string_view control) const;
+  // The form's multimedia control (each form has at most one).
+  Media& media();
 
   // Controls in layout order (for views).
   const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
-  const std::vector<std::unique_ptr<Timer>>& timers() const { return timers_; }
 
  protected:
   // Event procedures of the form.

@@ -146,7 +146,7 @@ const ConsultationSetup kS11{kD11, D::Old, false, "P2", {}, {}, 1, false};
 const ConsultationSetup kS12{kD12, D::Old, false, "P2", {}, {}, 1, false};
 const ConsultationSetup kS13{kD13, D::Woman, true, "P3", kX13, {}, 1, false};
 const ConsultationSetup kS14{kD14, D::Woman, false, "P3", kX14, {}, 2, false};
-const ConsultationSetup kS15{kD15, D::Woman, false, "P3", kX13, {}, 2, false};
+const ConsultationSetup kS15{kD15, D::Woman, false, "P3", kX13, {}, 2, false, true};
 const ConsultationSetup kS16{kD16, D::Man, true, "P2", kX16, {}, 2, false};
 const ConsultationSetup kS17{kD17, D::Man, false, "P2", {}, {}, 2, false};
 const ConsultationSetup kS18{kD18, D::Old, false, "P2", {}, {}, 2, false};
@@ -211,7 +211,7 @@ void Consultation::C3_Click() {
 
 void Consultation::C4_Click() {
   auto& f = *this;
-  if (name() == "Form15") {
+  if (setup_.widens) {
     f["C1"].set_left(3600);
     f["C2"].set_left(3600);
     f["C4"].set_left(5400);

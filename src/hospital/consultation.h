@@ -22,6 +22,7 @@ struct ConsultationSetup {
   dialogue::Script script;
   int stock_replies;
   bool free_sample;                         // Form8: back to the title, C4 always shown
+  bool widens = false;                      // its script widens it; leaving restores it
 };
 
 class Consultation : public GameForm {
