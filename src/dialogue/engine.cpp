@@ -41,7 +41,7 @@ void DialogueEngine::play(SpeechBlock& block, int parity) {
   const int step = ScriptStep;
   if (step < 0 || step >= static_cast<int>(script_.size()) || step % 2 != parity) return;
   const Turn& turn = script_[static_cast<std::size_t>(step)];
-  for (const Effect& e : turn.effects) apply(e);
+  for (const Effect& e : turn.effects()) apply(e);
   for (int i = 0; i < 5; ++i)
     if (turn.assigned >> i & 1) block.lines[static_cast<std::size_t>(i)] = expand(turn.lines[static_cast<std::size_t>(i)]);
 }

@@ -38,6 +38,9 @@ struct Effect {
   int b = 0;
 };
 
+// The effects by name, for scripts to import whole:
+//   using namespace dialogue::effects;
+inline namespace effects {
 constexpr Effect show(std::string_view c) { return {EffectKind::ShowControl, c}; }
 constexpr Effect hide(std::string_view c) { return {EffectKind::HideControl, c}; }
 constexpr Effect move(std::string_view c, int left, int top) {
@@ -49,12 +52,23 @@ constexpr Effect move_left(std::string_view c, int left) {
 constexpr Effect set_form_width(int w) { return {EffectKind::SetFormWidth, {}, w}; }
 constexpr Effect disable_c1() { return {EffectKind::DisableC1}; }
 constexpr Effect set_step(int s) { return {EffectKind::SetStep, {}, s}; }
+}  // namespace effects
+
+// The most effects one turn carries; a turn given more does not compile.
+inline constexpr std::size_t kMaxEffects = 8;
 
 struct Turn {
+  constexpr Turn() = default;
+
+  int number = -1;  // the step this turn is written for (checked, see FirstMisnumbered)
   // Slot i is assigned when bit i of `assigned` is set; others keep their text.
   std::uint8_t assigned = 0;
+  std::uint8_t effect_count = 0;
   std::array<std::string_view, 5> lines{};
-  std::array<Effect, 4> effects{};
+  std::array<Effect, kMaxEffects> effect_slots{};
+
+  // The effects, applied in order before the speech is shown.
+  constexpr std::span<const Effect> effects() const { return {effect_slots.data(), effect_count}; }
 
   // Number of non-empty leading lines (what the turn shows).
   constexpr int line_count() const {
@@ -63,22 +77,12 @@ struct Turn {
       if ((assigned >> i & 1) && !lines[i].empty()) n = i + 1;
     return n;
   }
-
-  // Adds effects, applied in order before the speech is shown.
-  constexpr Turn then(Effect e1, Effect e2 = {}, Effect e3 = {}, Effect e4 = {}) const {
-    Turn t = *this;
-    const Effect es[] = {e1, e2, e3, e4};
-    int k = 0;
-    while (k < 4 && t.effects[k].kind != EffectKind::None) ++k;
-    for (const Effect& e : es)
-      if (e.kind != EffectKind::None && k < 4) t.effects[k++] = e;
-    return t;
-  }
 };
 
 // The usual turn: lines 1..n as given, the remaining slots emptied, so that
 // nothing of an earlier speech of the same speaker shows through.
 constexpr Turn say(std::initializer_list<std::string_view> lines) {
+  if (lines.size() > 5) throw "a speech has at most five lines";
   Turn t;
   t.assigned = 0x1f;
   int i = 0;
@@ -90,10 +94,34 @@ constexpr Turn say(std::initializer_list<std::string_view> lines) {
 constexpr Turn assign(std::initializer_list<std::pair<int, std::string_view>> named) {
   Turn t;
   for (auto [slot, text] : named) {
+    if (slot < 1 || slot > 5) throw "a speech has slots 1 to 5";
     t.assigned |= static_cast<std::uint8_t>(1u << (slot - 1));
     t.lines[slot - 1] = text;
   }
   return t;
+}
+
+// Step `n` of a script: its speech and the effects that come before it, e.g.
+//   turn(11, {"どうじゃ？"}, hide("P2"), show("Picture1")),
+template <class... E>
+constexpr Turn turn(int n, Turn t, E... effects) {
+  static_assert(sizeof...(E) <= kMaxEffects, "too many effects for one turn: raise kMaxEffects");
+  t.number = n;
+  ((t.effect_slots[t.effect_count++] = Effect(effects)), ...);
+  return t;
+}
+template <class... E>
+constexpr Turn turn(int n, std::initializer_list<std::string_view> lines, E... effects) {
+  return turn(n, say(lines), effects...);
+}
+
+// The first turn whose number is not its index (a turn left out or written
+// twice), or -1.  Scripts assert it:  static_assert(FirstMisnumbered(kTurns) < 0);
+template <std::size_t N>
+consteval int FirstMisnumbered(const Turn (&turns)[N]) {
+  for (std::size_t i = 0; i < N; ++i)
+    if (turns[i].number != static_cast<int>(i)) return static_cast<int>(i);
+  return -1;
 }
 
 using Script = std::span<const Turn>;

@@ -142,17 +142,17 @@ constexpr std::string_view kX16[] = {"P2", "P3"};
 using D = Doctor;
 const ConsultationSetup kS8{kD8, D::Old, true, "P2", kX8, scripts::kFreeSample, 0, true};
 const ConsultationSetup kS10{kD10, D::Old, false, "P2", {}, scripts::kPattern2, 1, false};
-const ConsultationSetup kS11{kD11, D::Old, false, "P2", {}, {}, 1, false};
-const ConsultationSetup kS12{kD12, D::Old, false, "P2", {}, {}, 1, false};
-const ConsultationSetup kS13{kD13, D::Woman, true, "P3", kX13, {}, 1, false};
-const ConsultationSetup kS14{kD14, D::Woman, false, "P3", kX14, {}, 2, false};
-const ConsultationSetup kS15{kD15, D::Woman, false, "P3", kX13, {}, 2, false, true};
-const ConsultationSetup kS16{kD16, D::Man, true, "P2", kX16, {}, 2, false};
-const ConsultationSetup kS17{kD17, D::Man, false, "P2", {}, {}, 2, false};
-const ConsultationSetup kS18{kD18, D::Old, false, "P2", {}, {}, 2, false};
-const ConsultationSetup kS19{kD19, D::Old, false, "P2", {}, {}, 2, false};
-const ConsultationSetup kS20{kD20, D::Woman, false, "P3", {}, {}, 2, false};
-const ConsultationSetup kS21{kD21, D::Woman, false, "P3", {}, {}, 2, false};
+const ConsultationSetup kS11{kD11, D::Old, false, "P2", {}, scripts::kPattern1, 1, false};
+const ConsultationSetup kS12{kD12, D::Old, false, "P2", {}, scripts::kPattern3, 1, false};
+const ConsultationSetup kS13{kD13, D::Woman, true, "P3", kX13, scripts::kArticles, 1, false};
+const ConsultationSetup kS14{kD14, D::Woman, false, "P3", kX14, scripts::kPerfect, 2, false};
+const ConsultationSetup kS15{kD15, D::Woman, false, "P3", kX13, scripts::kAuxiliary, 2, false, true};
+const ConsultationSetup kS16{kD16, D::Man, true, "P2", kX16, scripts::kGerund, 2, false};
+const ConsultationSetup kS17{kD17, D::Man, false, "P2", {}, scripts::kAdjectivePhrase, 2, false};
+const ConsultationSetup kS18{kD18, D::Old, false, "P2", {}, scripts::kRelativePronoun, 2, false};
+const ConsultationSetup kS19{kD19, D::Old, false, "P2", {}, scripts::kRelativeAdverb, 2, false};
+const ConsultationSetup kS20{kD20, D::Woman, false, "P3", {}, scripts::kNounClause, 2, false};
+const ConsultationSetup kS21{kD21, D::Woman, false, "P3", {}, scripts::kAdverbClause, 2, false};
 
 const ConsultationSetup* const kAll[] = {&kS8,  &kS10, &kS11, &kS12, &kS13, &kS14, &kS15,
                                          &kS16, &kS17, &kS18, &kS19, &kS20, &kS21};

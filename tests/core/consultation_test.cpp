@@ -227,13 +227,26 @@ namespace {
 
 // Every effect a script turn can have, on a stand-in script played through
 // the engine of a department screen.
+using namespace dialogue::effects;
+using dialogue::turn;
+
 constexpr dialogue::Turn kEffects[] = {
-    dialogue::say({"a"}),
-    dialogue::say({"b", "c"}).then(dialogue::move("C1", 100, 200), dialogue::move_left("C2", 300),
-                                   dialogue::set_form_width(9000), dialogue::hide("P1")),
-    dialogue::assign({{1, "d"}}),
-    dialogue::say({"e"}).then(dialogue::show("P1"), dialogue::disable_c1(), dialogue::set_step(7)),
+    turn(0, {"a"}),
+    // Seven effects, as the widest turn of a department has; later ones see
+    // what earlier ones did (C1 moved, then its Left moved again).
+    turn(1, {"b", "c"}, move("C1", 100, 200), move_left("C2", 300), set_form_width(9000),
+         hide("P1"), move_left("C1", 150), show("C3"), move("C4", 400, 500)),
+    turn(2, dialogue::assign({{1, "d"}})),
+    turn(3, {"e"}, show("P1"), disable_c1(), set_step(7)),
 };
+static_assert(dialogue::FirstMisnumbered(kEffects) < 0);
+static_assert(kEffects[1].effects().size() == 7);
+
+// A table with a turn left out or written twice is caught where it is compiled.
+constexpr dialogue::Turn kSkipped[] = {turn(0, {"a"}), turn(2, {"b"})};
+constexpr dialogue::Turn kDoubled[] = {turn(0, {"a"}), turn(1, {"b"}), turn(1, {"c"})};
+static_assert(dialogue::FirstMisnumbered(kSkipped) == 1);
+static_assert(dialogue::FirstMisnumbered(kDoubled) == 2);
 
 TEST_F(Consult, EveryScriptEffect) {
   buy("C12");
@@ -243,8 +256,11 @@ TEST_F(Consult, EveryScriptEffect) {
   const int top = f["C2"].top();
   engine.C1_Click();
   engine.C2_Click();
-  EXPECT_EQ(f["C1"].left(), 100);
+  EXPECT_EQ(f["C1"].left(), 150);
   EXPECT_EQ(f["C1"].top(), 200);
+  EXPECT_TRUE(f["C3"].visible());
+  EXPECT_EQ(f["C4"].left(), 400);
+  EXPECT_EQ(f["C4"].top(), 500);
   EXPECT_EQ(f["C2"].left(), 300);
   EXPECT_EQ(f["C2"].top(), top);
   EXPECT_EQ(f.width(), 9000);
