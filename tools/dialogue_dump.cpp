@@ -8,10 +8,11 @@
 #include <iostream>
 #include <string>
 
+#include "screens.h"
 #include "app/app.h"
 #include "dialogue/engine.h"
 #include "hospital/consultation.h"
-#include "hospital/module1.h"
+#include "game/game.h"
 #include "hospital/reception.h"
 #include "json.h"
 
@@ -34,9 +35,9 @@ int main(int argc, char** argv) {
   app::VirtualClock clock;
   app::MixedRandom random;
   NoInput input;
-  hospital::Game game(clock, random, nullptr, input);
-  hospital::RegisterForms(game);
-  hospital::StartUp(game);
+  game::Game game(clock, random, nullptr, input);
+  screens::RegisterForms(game);
+  screens::StartUp(game);
 
   dialogue::DialogueEngine* engine = nullptr;
   if (name == "Form2") {
