@@ -55,6 +55,26 @@ TEST_F(ViewFixture, ScreenSwitchesShowOneWindowAndCloseRequestsFollowTheCloseBox
   EXPECT_TRUE(game.ended());
 }
 
+// Every picture a screen names is drawn.  Consultation screens whose script is
+// not written yet are left out: their pictures come with the script.
+TEST_F(ViewFixture, EveryPictureNamedByAScreenExists) {
+  std::vector<std::string> names = {"Form1", "Form2", "Form4", "Form5", "Form6", "Form7", "Form9"};
+  for (const auto* s : hospital::AllConsultations())
+    if (!s->script.empty()) names.emplace_back(s->desc.name);
+  int checked = 0;
+  for (const std::string& name : names) {
+    const app::FormDesc& d = game.form(name).desc();
+    if (!d.icon.empty()) EXPECT_FALSE(app::qt::Picture(std::string(d.icon)).isNull()) << name;
+    for (const app::ControlDesc& c : d.controls)
+      if (!c.picture.empty()) {
+        ++checked;
+        EXPECT_FALSE(app::qt::Picture(std::string(c.picture)).isNull())
+            << name << "." << c.name << ": no picture " << c.picture;
+      }
+  }
+  EXPECT_GT(checked, 60);
+}
+
 // The widest line a text box shows without wrapping, in pixels.
 int InnerWidth(const app::Control& t1) { return t1.width() / app::kTwipsPerPixel - 4 - 4; }
 
