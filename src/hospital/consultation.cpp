@@ -55,7 +55,7 @@ constexpr std::array<ControlDesc, 6 + E> Layout(const Geometry& g, bool sample,
 constexpr app::FormDesc Desc(std::string_view name, std::string_view caption, const Geometry& g,
                              std::span<const ControlDesc> controls) {
   return {.name = name, .caption = caption, .client_width = g.width, .client_height = g.height,
-          .back = kPink, .icon = kAppIcon, .close_box = true, .controls = controls};
+          .back = game::kPink, .icon = game::kAppIcon, .close_box = true, .controls = controls};
 }
 
 // Rows: client size, P1, T1, C1, C2, C3, C4.

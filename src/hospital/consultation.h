@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "dialogue/engine.h"
-#include "hospital/module1.h"
+#include "game/game.h"
 
 namespace hospital {
 
@@ -25,7 +25,7 @@ struct ConsultationSetup {
   bool widens = false;                      // its script widens it; leaving restores it
 };
 
-class Consultation : public GameForm {
+class Consultation : public game::GameForm {
  public:
   Consultation(app::App& app, const ConsultationSetup& setup);
   void Form_Load() override;

@@ -6,9 +6,10 @@
 #include <QPlainTextEdit>
 #include <QWidget>
 
+#include "screens.h"
 #include "app/qt/view.h"
 #include "hospital/consultation.h"
-#include "hospital/module1.h"
+#include "game/game.h"
 #include "hospital/scripts/scripts.h"
 
 namespace {
@@ -17,12 +18,12 @@ struct ViewFixture : ::testing::Test {
   app::VirtualClock clock;
   app::MixedRandom random;
   app::ScriptedInput input;
-  hospital::Game game{clock, random, nullptr, input};
+  game::Game game{clock, random, nullptr, input};
   std::unique_ptr<app::qt::View> view;
   ViewFixture() {
-    hospital::RegisterForms(game);
+    screens::RegisterForms(game);
     view = std::make_unique<app::qt::View>(game);
-    hospital::StartUp(game);
+    screens::StartUp(game);
     view->sync();
   }
 };
