@@ -64,7 +64,9 @@ TEST_F(ViewFixture, EveryPictureNamedByAScreenExists) {
   int checked = 0;
   for (const std::string& name : names) {
     const app::FormDesc& d = game.form(name).desc();
-    if (!d.icon.empty()) EXPECT_FALSE(app::qt::Picture(std::string(d.icon)).isNull()) << name;
+    if (!d.icon.empty()) {
+      EXPECT_FALSE(app::qt::Picture(std::string(d.icon)).isNull()) << name;
+    }
     for (const app::ControlDesc& c : d.controls)
       if (!c.picture.empty()) {
         ++checked;
