@@ -1,14 +1,18 @@
 // Drives one dialogue screen of a fresh game through all its turns, headless,
 // and prints one JSON object per turn.
-//   dialogue_dump Form2|Form8|Form10..Form21
+//   dialogue_dump Form2|Form8|Form10..Form21   (Form02, Form08 as well)
+// Each object: form, step, button clicked, whether the click reached it, the
+// speaker's five lines, the whole T1, the visible picture boxes, every
+// button's visible/enabled state and place, the form's outer width and ScriptStep.
 #include <cstdio>
 #include <iostream>
 #include <string>
 
+#include "screens.h"
 #include "app/app.h"
 #include "dialogue/engine.h"
 #include "hospital/consultation.h"
-#include "hospital/module1.h"
+#include "game/game.h"
 #include "hospital/reception.h"
 #include "json.h"
 
@@ -25,13 +29,15 @@ int main(int argc, char** argv) {
     std::cerr << "usage: dialogue_dump Form2|Form8|Form10..Form21\n";
     return 2;
   }
-  const std::string name = argv[1];
+  // Form02 and Form2 name the same screen.
+  std::string name = argv[1];
+  while (name.size() > 5 && name.compare(0, 5, "Form0") == 0) name.erase(4, 1);
   app::VirtualClock clock;
   app::MixedRandom random;
   NoInput input;
-  hospital::Game game(clock, random, nullptr, input);
-  hospital::RegisterForms(game);
-  hospital::StartUp(game);
+  game::Game game(clock, random, nullptr, input);
+  screens::RegisterForms(game);
+  screens::StartUp(game);
 
   dialogue::DialogueEngine* engine = nullptr;
   if (name == "Form2") {
@@ -67,12 +73,21 @@ int main(int argc, char** argv) {
       if (c->kind() == app::Kind::PictureBox && c->visible())
         pics += (pics.size() > 1 ? "," : "") + Json(c->name());
     pics += "]";
+    // The talk and leave buttons: whether each is visible and enabled.
+    std::string buttons = "{";
+    for (const auto& c : f.controls())
+      if (c->kind() == app::Kind::Button)
+        buttons += (buttons.size() > 1 ? "," : "") + Json(c->name()) + ":{\"visible\":" +
+                   (c->visible() ? "true" : "false") + ",\"enabled\":" +
+                   (c->enabled() ? "true" : "false") + ",\"left\":" + std::to_string(c->left()) +
+                   ",\"top\":" + std::to_string(c->top()) + "}";
+    buttons += "}";
     std::cout << "{\"form\":" << Json(name) << ",\"step\":" << step << ",\"button\":"
               << Json(button) << ",\"clicked\":" << (reached ? "true" : "false")
               << ",\"lines\":[";
     for (int i = 0; i < 5; ++i)
       std::cout << (i ? "," : "") << Json(block.lines[static_cast<std::size_t>(i)]);
-    std::cout << "],\"T1\":" << Json(f["T1"].text()) << ",\"pictures\":" << pics
+    std::cout << "],\"T1\":" << Json(f["T1"].text()) << ",\"pictures\":" << pics << ",\"buttons\":" << buttons
               << ",\"width\":" << f.width() << ",\"ScriptStep\":" << engine->ScriptStep << "}\n";
   }
   return 0;

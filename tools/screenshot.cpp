@@ -18,8 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "screens.h"
 #include "app/qt/view.h"
-#include "hospital/module1.h"
+#include "game/game.h"
 
 namespace {
 std::vector<std::string> Split(const std::string& s, char sep) {
@@ -49,10 +50,10 @@ int main(int argc, char** argv) {
   app::VirtualClock clock;
   Draws random;
   app::ScriptedInput input;
-  hospital::Game game(clock, random, nullptr, input);
-  hospital::RegisterForms(game);
+  game::Game game(clock, random, nullptr, input);
+  screens::RegisterForms(game);
   app::qt::View view(game);
-  hospital::StartUp(game);
+  screens::StartUp(game);
   view.sync();
 
   int status = 0;

@@ -47,6 +47,12 @@ void Form::set_width(int outer_twips) {
   client_width_ = w;
 }
 
+const ControlDesc& FormDesc::control(std::string_view control_name) const {
+  for (const ControlDesc& c : controls)
+    if (c.name == control_name) return c;
+  throw std::logic_error(std::string(name) + " lays out no control " + std::string(control_name));
+}
+
 Control& Form::control_(std::string_view control) {
   auto it = by_name_.find(std::string(control));
   if (it == by_name_.end())
@@ -66,6 +72,7 @@ Media& Form::media() {
 }
 
 void Form::on_click(std::string_view control, std::function<void()> fn) {
+  control_(control);  // a handler for a control that doesn't exist is an error
   clicks_[std::string(control)] = std::move(fn);
 }
 

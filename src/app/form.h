@@ -26,6 +26,9 @@ struct FormDesc {
   bool close_box = true;
   Font font{};            // the form's default font
   std::span<const ControlDesc> controls;
+
+  // The control of that name as laid out; an unknown name is an error.
+  const ControlDesc& control(std::string_view control_name) const;
 };
 
 // The difference between a form's outer width and its client width, in twips.

@@ -8,7 +8,6 @@
 #include "dialogue/music.h"
 #include "gambling/race_layout.h"
 #include "gambling/stake_input.h"
-#include "hospital/menu.h"
 
 namespace gambling {
 namespace {
@@ -19,7 +18,7 @@ constexpr app::FormDesc kDesc{
     .client_width = 8250,
     .client_height = 6615,
     .back = app::Rgb{255, 224, 192},
-    .icon = hospital::kAppIcon,
+    .icon = game::kAppIcon,
     .close_box = false,
     .controls = race_layout::kControls,
 };
@@ -212,10 +211,10 @@ void Form6::RaceReset() {
 
 void Form6::Command3_Click() {
   auto& f = *this;
-  auto& menu = other<hospital::Form4>();
+  auto& to = menu();
   M().ReturnMoney = f["Label20"].caption();
-  menu["Label1"].set_caption(M().ReturnMoney.text());
-  app().switch_to(*this, menu);
+  to["Label1"].set_caption(M().ReturnMoney.text());
+  app().switch_to(*this, to);
   f["Label21"].set_caption("");
   f["Label28"].set_caption("第");
   f["Label29"].set_caption("1");

@@ -7,11 +7,11 @@
 #include <array>
 
 #include "app/variant.h"
-#include "hospital/module1.h"
+#include "game/game.h"
 
 namespace gambling {
 
-class Form6 final : public hospital::GameForm {
+class Form6 final : public game::GameForm {
  public:
   static constexpr const char* kName = "Form6";
   explicit Form6(app::App& app);

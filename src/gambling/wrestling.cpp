@@ -5,7 +5,6 @@
 
 #include "app/convert.h"
 #include "gambling/stake_input.h"
-#include "hospital/menu.h"
 
 namespace gambling {
 namespace {
@@ -121,7 +120,7 @@ constexpr app::FormDesc kDesc{
     .client_width = 7215,
     .client_height = 5235,
     .back = Rgb{0, 0, 64},
-    .icon = hospital::kAppIcon,
+    .icon = game::kAppIcon,
     .close_box = false,
     .controls = kControls,
 };
@@ -231,8 +230,8 @@ void Form7::C5_Click() {
 void Form7::C6_Click() {
   auto& f = *this;
   M().ReturnMoney = f["Label7"].caption();
-  other<hospital::Form4>()["Label1"].set_caption(M().ReturnMoney.text());
-  app().switch_to(*this, other<hospital::Form4>());
+  menu()["Label1"].set_caption(M().ReturnMoney.text());
+  app().switch_to(*this, menu());
   f["Label3"].set_caption("7");
   f["Label5"].set_caption("7");
   for (const char* l : {"Label2", "Label3", "Label4", "Label5"}) f[l].set_visible(false);

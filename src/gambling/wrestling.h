@@ -13,11 +13,11 @@
 
 #include "app/variant.h"
 #include "dialogue/music.h"
-#include "hospital/module1.h"
+#include "game/game.h"
 
 namespace gambling {
 
-class Form7 final : public hospital::GameForm {
+class Form7 final : public game::GameForm {
  public:
   static constexpr const char* kName = "Form7";
   explicit Form7(app::App& app);

@@ -55,7 +55,7 @@ constexpr std::array<ControlDesc, 6 + E> Layout(const Geometry& g, bool sample,
 constexpr app::FormDesc Desc(std::string_view name, std::string_view caption, const Geometry& g,
                              std::span<const ControlDesc> controls) {
   return {.name = name, .caption = caption, .client_width = g.width, .client_height = g.height,
-          .back = kPink, .icon = kAppIcon, .close_box = true, .controls = controls};
+          .back = game::kPink, .icon = game::kAppIcon, .close_box = true, .controls = controls};
 }
 
 // Rows: client size, P1, T1, C1, C2, C3, C4.
@@ -134,37 +134,50 @@ constexpr app::FormDesc kD19 = Desc("Form19", "関係副詞科診療", kG19, kL1
 constexpr app::FormDesc kD20 = Desc("Form20", "名詞節科診療", kG20, kL20);
 constexpr app::FormDesc kD21 = Desc("Form21", "副詞節科診療", kG21, kL21);
 
-constexpr std::string_view kX8[] = {"P2", "Picture1", "Picture2"};
-constexpr std::string_view kX13[] = {"P2", "P3", "P4", "P5"};
-constexpr std::string_view kX14[] = {"P2", "P3", "P4", "P5", "P6"};
-constexpr std::string_view kX16[] = {"P2", "P3"};
-
-using D = Doctor;
-const ConsultationSetup kS8{kD8, D::Old, true, "P2", kX8, scripts::kFreeSample, 0, true};
-const ConsultationSetup kS10{kD10, D::Old, false, "P2", {}, scripts::kPattern2, 1, false};
-const ConsultationSetup kS11{kD11, D::Old, false, "P2", {}, scripts::kPattern1, 1, false};
-const ConsultationSetup kS12{kD12, D::Old, false, "P2", {}, scripts::kPattern3, 1, false};
-const ConsultationSetup kS13{kD13, D::Woman, true, "P3", kX13, scripts::kArticles, 1, false};
-const ConsultationSetup kS14{kD14, D::Woman, false, "P3", kX14, scripts::kPerfect, 2, false};
-const ConsultationSetup kS15{kD15, D::Woman, false, "P3", kX13, scripts::kAuxiliary, 2, false, true};
-const ConsultationSetup kS16{kD16, D::Man, true, "P2", kX16, scripts::kGerund, 2, false};
-const ConsultationSetup kS17{kD17, D::Man, false, "P2", {}, scripts::kAdjectivePhrase, 2, false};
-const ConsultationSetup kS18{kD18, D::Old, false, "P2", {}, scripts::kRelativePronoun, 2, false};
-const ConsultationSetup kS19{kD19, D::Old, false, "P2", {}, scripts::kRelativeAdverb, 2, false};
-const ConsultationSetup kS20{kD20, D::Woman, false, "P3", {}, scripts::kNounClause, 2, false};
-const ConsultationSetup kS21{kD21, D::Woman, false, "P3", {}, scripts::kAdverbClause, 2, false};
+const ConsultationSetup kS8{.desc = kD8, .doctor = Doctor::Old, .own_doctor_box = "P2",
+                            .script = scripts::kFreeSample, .free_sample = true};
+const ConsultationSetup kS10{.desc = kD10, .doctor = Doctor::Old,
+                             .script = scripts::kPattern2, .stock_replies = 1};
+const ConsultationSetup kS11{.desc = kD11, .doctor = Doctor::Old,
+                             .script = scripts::kPattern1, .stock_replies = 1};
+const ConsultationSetup kS12{.desc = kD12, .doctor = Doctor::Old,
+                             .script = scripts::kPattern3, .stock_replies = 1};
+const ConsultationSetup kS13{.desc = kD13, .doctor = Doctor::Woman, .own_doctor_box = "P3",
+                             .script = scripts::kArticles, .stock_replies = 1};
+const ConsultationSetup kS14{.desc = kD14, .doctor = Doctor::Woman,
+                             .script = scripts::kPerfect, .stock_replies = 2};
+const ConsultationSetup kS15{.desc = kD15, .doctor = Doctor::Woman,
+                             .script = scripts::kAuxiliary, .stock_replies = 2};
+const ConsultationSetup kS16{.desc = kD16, .doctor = Doctor::Man, .own_doctor_box = "P2",
+                             .script = scripts::kGerund, .stock_replies = 2};
+const ConsultationSetup kS17{.desc = kD17, .doctor = Doctor::Man,
+                             .script = scripts::kAdjectivePhrase, .stock_replies = 2};
+const ConsultationSetup kS18{.desc = kD18, .doctor = Doctor::Old,
+                             .script = scripts::kRelativePronoun, .stock_replies = 2};
+const ConsultationSetup kS19{.desc = kD19, .doctor = Doctor::Old,
+                             .script = scripts::kRelativeAdverb, .stock_replies = 2};
+const ConsultationSetup kS20{.desc = kD20, .doctor = Doctor::Woman,
+                             .script = scripts::kNounClause, .stock_replies = 2};
+const ConsultationSetup kS21{.desc = kD21, .doctor = Doctor::Woman,
+                             .script = scripts::kAdverbClause, .stock_replies = 2};
 
 const ConsultationSetup* const kAll[] = {&kS8,  &kS10, &kS11, &kS12, &kS13, &kS14, &kS15,
                                          &kS16, &kS17, &kS18, &kS19, &kS20, &kS21};
 
-const char* Greeting(Doctor d) {
-  switch (d) {
-    case Doctor::Old: return "どうしたのじゃ？";
-    case Doctor::Woman: return "どうしたの？";
-    case Doctor::Man: return "どうしました？";
-  }
-  return "";
-}
+// The three doctors: the screen whose own picture box shows each (the others
+// borrow that picture), and the greeting at 入る.
+struct DoctorRow {
+  const char* owner;
+  std::string_view box;
+  const char* greeting;
+};
+constexpr DoctorRow kDoctors[] = {
+    {"Form8", "P2", "どうしたのじゃ？"},   // Doctor::Old
+    {"Form13", "P3", "どうしたの？"},     // Doctor::Woman
+    {"Form16", "P2", "どうしました？"},   // Doctor::Man
+};
+constexpr const DoctorRow& Row(Doctor d) { return kDoctors[static_cast<int>(d)]; }
+
 }  // namespace
 
 std::span<const ConsultationSetup* const> AllConsultations() { return kAll; }
@@ -185,14 +198,8 @@ void Consultation::Form_Load() {
   (*this)["T1"].set_text(kWaiting);
 }
 
-app::Form& Consultation::lender() const {
-  switch (setup_.doctor) {
-    case Doctor::Old: return app().form("Form8");
-    case Doctor::Woman: return app().form("Form13");
-    case Doctor::Man: return app().form("Form16");
-  }
-  return app().form("Form8");
-}
+app::Form& Consultation::lender() const { return app().form(Row(setup_.doctor).owner); }
+std::string_view Consultation::lender_box() const { return Row(setup_.doctor).box; }
 
 void Consultation::C3_Click() {
   auto& f = *this;
@@ -200,24 +207,23 @@ void Consultation::C3_Click() {
   f["C2"].set_visible(true);
   if (!setup_.free_sample) f["C4"].set_visible(true);
   f["C3"].set_visible(false);
-  if (setup_.own_doctor) {
+  if (!setup_.own_doctor_box.empty()) {
     f["P1"].set_visible(false);
-    f[setup_.doctor_box].set_visible(true);
+    f[setup_.own_doctor_box].set_visible(true);
   } else {
-    f["P1"].set_picture(lender()[setup_.doctor_box].picture());
+    f["P1"].set_picture(lender()[lender_box()].picture());
   }
-  f["T1"].set_text(Greeting(setup_.doctor));
+  f["T1"].set_text(Row(setup_.doctor).greeting);
 }
 
 void Consultation::C4_Click() {
   auto& f = *this;
-  if (setup_.widens) {
-    f["C1"].set_left(3600);
-    f["C2"].set_left(3600);
-    f["C4"].set_left(5400);
-    set_width(7250);
-  }
-  for (std::string_view box : setup_.extra) f[box].set_visible(false);
+  // A script may have moved the buttons and widened the window (Form15):
+  // everything goes back to the form's own layout.
+  for (const char* button : {"C1", "C2", "C4"}) f[button].set_left(f.desc().control(button).left);
+  set_width(f.desc().client_width + app::kFrameTwips);
+  for (const auto& c : f.desc().controls)
+    if (c.kind == Kind::PictureBox && c.name != "P1") f[c.name].set_visible(false);
   f["P1"].set_visible(true);
   if (!setup_.free_sample) f["P1"].set_picture(other<Form8>()["P1"].picture());
   if (setup_.free_sample)

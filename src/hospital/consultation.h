@@ -7,25 +7,27 @@
 #include <string_view>
 
 #include "dialogue/engine.h"
-#include "hospital/module1.h"
+#include "game/game.h"
 
 namespace hospital {
 
 enum class Doctor { Old, Woman, Man };
 
+// One consultation screen: its form, its doctor and its script.  Every
+// picture box but P1 is hidden at rest; leaving puts the buttons and the width
+// back where the form's layout has them.
 struct ConsultationSetup {
   const app::FormDesc& desc;
   Doctor doctor;
-  bool own_doctor;                          // the doctor's own picture box, not P1
-  std::string_view doctor_box;              // own box, or the lender's box
-  std::span<const std::string_view> extra;  // extra picture boxes, hidden at rest
-  dialogue::Script script;
-  int stock_replies;
-  bool free_sample;                         // Form8: back to the title, C4 always shown
-  bool widens = false;                      // its script widens it; leaving restores it
+  // The doctor's own picture box, shown in place of P1 by 入る; empty where
+  // P1 borrows the doctor's picture from the screen that owns it.
+  std::string_view own_doctor_box = {};
+  dialogue::Script script = {};
+  int stock_replies = 0;      // 0, 1 (なるほど。) or 2 (and ふむふむ。)
+  bool free_sample = false;   // Form8: back to the title, C4 always shown
 };
 
-class Consultation : public GameForm {
+class Consultation : public game::GameForm {
  public:
   Consultation(app::App& app, const ConsultationSetup& setup);
   void Form_Load() override;
@@ -40,6 +42,7 @@ class Consultation : public GameForm {
 
  private:
   app::Form& lender() const;
+  std::string_view lender_box() const;
   const ConsultationSetup& setup_;
   dialogue::DialogueEngine engine_;
 };

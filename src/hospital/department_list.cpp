@@ -71,7 +71,7 @@ constexpr app::FormDesc kDesc{
     .client_width = 6255,
     .client_height = 5325,
     .back = Rgb{224, 224, 224},
-    .icon = kAppIcon,
+    .icon = game::kAppIcon,
     .close_box = true,
     .controls = kControls,
 };

@@ -1,7 +1,7 @@
 // The department list: twelve consultations for sale, one per grammar topic.
 #pragma once
 
-#include "hospital/module1.h"
+#include "game/game.h"
 
 namespace hospital {
 
@@ -11,7 +11,7 @@ struct Department {
   const char* screen;  // Form10 .. Form21
 };
 
-class Form9 final : public GameForm {
+class Form9 final : public game::GameForm {
  public:
   static constexpr const char* kName = "Form9";
   explicit Form9(app::App& app);

@@ -1,13 +1,15 @@
 #include "hospital/menu.h"
 
 #include "app/convert.h"
-#include "gambling/race.h"
-#include "gambling/wrestling.h"
 #include "hospital/department_list.h"
-#include "job/job_screen.h"
 
 namespace hospital {
 namespace {
+// The screens the menu sends the player to, beside the hospital's own.
+constexpr const char* kJob = "Form5";
+constexpr const char* kRace = "Form6";
+constexpr const char* kWrestling = "Form7";
+
 using app::Align;
 using app::ControlDesc;
 using app::Font;
@@ -49,7 +51,7 @@ constexpr app::FormDesc kDesc{
     .client_width = 3510,
     .client_height = 4485,
     .back = Rgb{64, 64, 64},
-    .icon = kAppIcon,
+    .icon = game::kAppIcon,
     .close_box = true,
     .controls = kControls,
 };
@@ -97,27 +99,27 @@ void Form4::Label4_Click() {
 }
 
 void Form4::Label5_Click() {
-  other<job::Form5>().timer("Timer1").set_enabled(true);
+  app().form(kJob).timer("Timer1").set_enabled(true);
   close_gate();
   M().PendingPay = 0;
-  app().switch_to(*this, other<job::Form5>());
+  app().switch_to(*this, app().form(kJob));
 }
 
 void Form4::Label6_Click() {
   close_gate();
-  app().switch_to(*this, other<gambling::Form6>());
+  app().switch_to(*this, app().form(kRace));
   M().PendingPay = 0;
   refresh_money();
-  other<gambling::Form6>()["Label20"].set_caption(app::CStr(M().Money));
+  app().form(kRace)["Label20"].set_caption(app::CStr(M().Money));
 }
 
 void Form4::Label7_Click() {
-  other<gambling::Form7>().timer("Timer14").set_enabled(true);
+  app().form(kWrestling).timer("Timer14").set_enabled(true);
   close_gate();
-  app().switch_to(*this, other<gambling::Form7>());
+  app().switch_to(*this, app().form(kWrestling));
   M().PendingPay = 0;
   refresh_money();
-  other<gambling::Form7>()["Label7"].set_caption(app::CStr(M().Money));
+  app().form(kWrestling)["Label7"].set_caption(app::CStr(M().Money));
 }
 
 void Form4::Label8_Click() { app().end_program(); }

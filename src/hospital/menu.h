@@ -2,11 +2,11 @@
 // meets the money check gate: only "所持金確認" is shown until it is clicked.
 #pragma once
 
-#include "hospital/module1.h"
+#include "game/game.h"
 
 namespace hospital {
 
-class Form4 final : public GameForm {
+class Form4 final : public game::GameForm {
  public:
   static constexpr const char* kName = "Form4";
   explicit Form4(app::App& app);

@@ -34,8 +34,8 @@ constexpr app::FormDesc kDesc{
     .caption = "初診受付",
     .client_width = 7170,
     .client_height = 4635,
-    .back = kPink,
-    .icon = kAppIcon,
+    .back = game::kPink,
+    .icon = game::kAppIcon,
     .close_box = false,
     .controls = kControls,
 };

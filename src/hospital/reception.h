@@ -4,11 +4,11 @@
 
 #include "dialogue/engine.h"
 #include "dialogue/music.h"
-#include "hospital/module1.h"
+#include "game/game.h"
 
 namespace hospital {
 
-class Form2 final : public GameForm {
+class Form2 final : public game::GameForm {
  public:
   static constexpr const char* kName = "Form2";
   explicit Form2(app::App& app);

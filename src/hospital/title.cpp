@@ -37,7 +37,7 @@ constexpr app::FormDesc kDesc{
     .caption = "アドベンチャー的シミュレーション風エデュケーションゲーム",
     .client_width = 6000,
     .client_height = 3150,
-    .back = kPink,
+    .back = game::kPink,
     .icon = "title_icon",
     .close_box = true,
     .controls = kControls,

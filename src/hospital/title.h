@@ -1,11 +1,13 @@
 // The title screen: the way into the reception, the menu, or the end.
 #pragma once
 
-#include "hospital/module1.h"
+#include <string>
+
+#include "game/game.h"
 
 namespace hospital {
 
-class Form1 final : public GameForm {
+class Form1 final : public game::GameForm {
  public:
   static constexpr const char* kName = "Form1";
   explicit Form1(app::App& app);

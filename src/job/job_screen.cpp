@@ -1,7 +1,6 @@
 #include "job/job_screen.h"
 
 #include "app/convert.h"
-#include "hospital/menu.h"
 #include "job/question_draw.h"
 
 namespace job {
@@ -48,8 +47,8 @@ constexpr app::FormDesc kDesc{
     .caption = "アルバイト",
     .client_width = 6945,
     .client_height = 4485,
-    .back = hospital::kPink,
-    .icon = hospital::kAppIcon,
+    .back = game::kPink,
+    .icon = game::kAppIcon,
     .close_box = false,
     .controls = kControls,
 };
@@ -181,7 +180,7 @@ void Form5::Command2_Click() {
 void Form5::Command3_Click() {
   auto& f = *this;
   music_.stop();
-  app().switch_to(*this, other<hospital::Form4>());
+  app().switch_to(*this, menu());
   f["Label1"].set_caption("0");
   f["Label1"].set_visible(false);
   f["Label2"].set_visible(false);

@@ -7,11 +7,11 @@
 
 #include "dialogue/music.h"
 #include "dialogue/speech.h"
-#include "hospital/module1.h"
+#include "game/game.h"
 
 namespace job {
 
-class Form5 final : public hospital::GameForm {
+class Form5 final : public game::GameForm {
  public:
   static constexpr const char* kName = "Form5";
   explicit Form5(app::App& app);

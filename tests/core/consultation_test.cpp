@@ -139,7 +139,9 @@ TEST_F(Consult, FreeSamplePicturesAndEnd) {
       {41, {"Picture2"}}, {60, {"Picture2"}}, {61, {"P2"}}, {63, {"P2"}}};
   for (int s = 0; s < 64; ++s) {
     ASSERT_EQ(talk("Form8", 1), 1) << s;
-    if (boxes_after.count(s)) EXPECT_EQ(shown_boxes("Form8"), boxes_after[s]) << s;
+    if (boxes_after.count(s)) {
+      EXPECT_EQ(shown_boxes("Form8"), boxes_after[s]) << s;
+    }
     if (s == 47) {
       EXPECT_EQ(lines_on_screen("Form8"), 5);
       const std::string t = text("Form8", "T1");
@@ -177,20 +179,26 @@ TEST_F(Consult, FirstDepartmentScriptAndReplay) {
                                                                               : 1;
       }
       EXPECT_EQ(lines_on_screen("Form10"), want) << "step " << s;
-      if (s == 10 || s == 12 || s == 42) EXPECT_EQ(seen.back(), Speech({"なるほど。"}));
-      if (s == 56) EXPECT_EQ(seen.back(), Speech({"なるほど。先生、続けて下さい。"}));
-      if (s == 38 || s == 44 || s == 52)
+      if (s == 10 || s == 12 || s == 42) {
+        EXPECT_EQ(seen.back(), Speech({"なるほど。"}));
+      }
+      if (s == 56) {
+        EXPECT_EQ(seen.back(), Speech({"なるほど。先生、続けて下さい。"}));
+      }
+      if (s == 38 || s == 44 || s == 52) {
         EXPECT_EQ(seen.back().rfind("なるほど。", 0), 0u) << s;
+      }
     }
     EXPECT_FALSE(enabled("Form10", "C1"));
     EXPECT_FALSE(enabled("Form10", "C2"));
     EXPECT_EQ(screen_of("Form10").engine().ScriptStep, 62);
     click("Form10", "C4");
     EXPECT_EQ(screen(), "Form4");
-    if (visit == 0)
+    if (visit == 0) {
       first = seen;
-    else
+    } else {
       EXPECT_EQ(seen, first);
+    }
   }
 }
 

@@ -5,8 +5,9 @@
 
 #include <string>
 
+#include "screens.h"
 #include "app/app.h"
-#include "hospital/module1.h"
+#include "game/game.h"
 
 struct GameFixture : ::testing::Test {
   app::VirtualClock clock;
@@ -14,11 +15,11 @@ struct GameFixture : ::testing::Test {
   app::ScriptedRandom random;
   app::MidiRecorder midi;
   app::ScriptedInput input;
-  hospital::Game game{clock, random, midi.factory([this] { return game.now(); }), input};
+  game::Game game{clock, random, midi.factory([this] { return game.now(); }), input};
 
   GameFixture() {
-    hospital::RegisterForms(game);
-    hospital::StartUp(game);
+    screens::RegisterForms(game);
+    screens::StartUp(game);
   }
 
   // Clicks and then lets 1 ms pass, as a player's next click would.
@@ -41,7 +42,7 @@ struct GameFixture : ::testing::Test {
       }
     return seen;
   }
-  hospital::Module1& M() { return game.m; }
+  game::Module1& M() { return game.m; }
 
   // From the title to an open menu gate.
   void to_menu() {

@@ -1,6 +1,7 @@
 // The title, the reception with its music, and the speech display.
 #include <gtest/gtest.h>
 
+#include "screens.h"
 #include "app/midi.h"
 #include "dialogue/speech.h"
 #include "game_fixture.h"
@@ -158,9 +159,9 @@ TEST_F(Reception, WorksWithoutAnyTune) {
   app::VirtualClock c;
   app::MixedRandom r;
   app::ScriptedInput in;
-  hospital::Game g(c, r, nullptr, in);
-  hospital::RegisterForms(g);
-  hospital::StartUp(g);
+  game::Game g(c, r, nullptr, in);
+  screens::RegisterForms(g);
+  screens::StartUp(g);
   g.click("Form1", "Label2");
   for (int s = 0; s < 14; ++s) {
     g.advance(30000);

@@ -368,7 +368,7 @@ TEST(QuestionDraw, AtOneClockReadingTheTwoDrawsAndTheQuestionsDiffer) {
   app::VirtualClock clock;  // never moves
   app::MixedRandom random;
   app::ScriptedInput input;
-  hospital::Game game(clock, random, nullptr, input);
+  game::Game game(clock, random, nullptr, input);
   // Were the entry draw a repeat of the answer draw, the entry's place in its
   // sub-bank would follow the answer band almost every time.
   int alike = 0;

@@ -2,7 +2,10 @@
 // the end of the program.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "app/app.h"
@@ -36,6 +39,8 @@ struct TestForm : app::Form {
   }
   std::function<void()> on_b = [] {};
   std::function<void()> load = [] {};
+  using Form::on_click;
+  using Form::on_timer;
   void Form_Load() override {
     ++loads;
     g_log.push_back("load " + name());
@@ -91,6 +96,24 @@ TEST_F(Platform, ClicksReachOnlyVisibleEnabledControlsOfVisibleForms) {
   EXPECT_FALSE(a.click("A", "B"));
   EXPECT_EQ(n, 1);
   EXPECT_TRUE(g_log.size() == 1);  // just the load
+}
+
+// A misspelt name is an error with the name in its message, never a handler
+// that silently never runs.
+TEST_F(Platform, MisspeltNamesFailLoudly) {
+  auto message = [](const std::function<void()>& fn) {
+    try {
+      fn();
+    } catch (const std::logic_error& e) {
+      return std::string(e.what());
+    }
+    return std::string("no error");
+  };
+  EXPECT_EQ(message([&] { f("A").on_click("Bb", [] {}); }), "A has no control Bb");
+  EXPECT_EQ(message([&] { f("A").on_timer("T9", [] {}); }), "A has no timer T9");
+  EXPECT_EQ(message([&] { f("A")["Q"]; }), "A has no control Q");
+  EXPECT_EQ(message([&] { f("A").desc().control("Q"); }), "A lays out no control Q");
+  EXPECT_EQ(message([&] { a.form("Z"); }), "no form Z");
 }
 
 TEST_F(Platform, TimerEnabledInAClickTicksAfterTheClick) {

@@ -6,9 +6,10 @@
 #include <QPlainTextEdit>
 #include <QWidget>
 
+#include "screens.h"
 #include "app/qt/view.h"
 #include "hospital/consultation.h"
-#include "hospital/module1.h"
+#include "game/game.h"
 #include "hospital/scripts/scripts.h"
 
 namespace {
@@ -17,12 +18,12 @@ struct ViewFixture : ::testing::Test {
   app::VirtualClock clock;
   app::MixedRandom random;
   app::ScriptedInput input;
-  hospital::Game game{clock, random, nullptr, input};
+  game::Game game{clock, random, nullptr, input};
   std::unique_ptr<app::qt::View> view;
   ViewFixture() {
-    hospital::RegisterForms(game);
+    screens::RegisterForms(game);
     view = std::make_unique<app::qt::View>(game);
-    hospital::StartUp(game);
+    screens::StartUp(game);
     view->sync();
   }
 };
@@ -52,6 +53,26 @@ TEST_F(ViewFixture, ScreenSwitchesShowOneWindowAndCloseRequestsFollowTheCloseBox
   game.click("Form2", "C5");
   view->window("Form1")->close();
   EXPECT_TRUE(game.ended());
+}
+
+// Every picture a screen names is drawn.  Consultation screens whose script is
+// not written yet are left out: their pictures come with the script.
+TEST_F(ViewFixture, EveryPictureNamedByAScreenExists) {
+  std::vector<std::string> names = {"Form1", "Form2", "Form4", "Form5", "Form6", "Form7", "Form9"};
+  for (const auto* s : hospital::AllConsultations())
+    if (!s->script.empty()) names.emplace_back(s->desc.name);
+  int checked = 0;
+  for (const std::string& name : names) {
+    const app::FormDesc& d = game.form(name).desc();
+    if (!d.icon.empty()) EXPECT_FALSE(app::qt::Picture(std::string(d.icon)).isNull()) << name;
+    for (const app::ControlDesc& c : d.controls)
+      if (!c.picture.empty()) {
+        ++checked;
+        EXPECT_FALSE(app::qt::Picture(std::string(c.picture)).isNull())
+            << name << "." << c.name << ": no picture " << c.picture;
+      }
+  }
+  EXPECT_GT(checked, 60);
 }
 
 // The widest line a text box shows without wrapping, in pixels.

@@ -1,3 +1,5 @@
+#include "screens.h"
+
 #include <memory>
 
 #include "gambling/race.h"
@@ -9,7 +11,7 @@
 #include "hospital/title.h"
 #include "job/job_screen.h"
 
-namespace hospital {
+namespace screens {
 namespace {
 template <class F>
 void Add(app::App& app) {
@@ -18,6 +20,7 @@ void Add(app::App& app) {
 }  // namespace
 
 void RegisterForms(app::App& app) {
+  using namespace hospital;
   Add<Form1>(app);
   Add<Form2>(app);
   Add<Form4>(app);
@@ -30,4 +33,4 @@ void RegisterForms(app::App& app) {
 #undef HOSPITAL_CONSULTATION
 }
 
-}  // namespace hospital
+}  // namespace screens

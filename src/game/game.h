@@ -1,4 +1,6 @@
-// Program-wide values of the game, shared by every screen.
+// The kernel of the game: the program-wide values shared by every screen,
+// the running game, the base of every screen and the way to the menu, where
+// money comes back from the job and the games.
 #pragma once
 
 #include <cstdint>
@@ -6,7 +8,7 @@
 #include "app/app.h"
 #include "app/variant.h"
 
-namespace hospital {
+namespace game {
 
 struct Module1 {
   // Whole yen, refreshed from the menu's money label.  Wider than the old
@@ -33,18 +35,14 @@ class GameForm : public app::Form {
   F& other() const {
     return app().form<F>();
   }
-};
+  // The menu, keeper of the money: where the job and the games hand it back.
+  app::Form& menu() const { return app().form(kMenu); }
 
-// Registers every screen of the game with its factory.
-void RegisterForms(app::App& app);
+  static constexpr const char* kMenu = "Form4";
+};
 
 // The shared window icon of every screen but the title.
 inline constexpr const char* kAppIcon = "app_icon";
 inline constexpr app::Rgb kPink{255, 192, 192};
 
-}  // namespace hospital
-
-namespace hospital {
-// Start-up: the title is created (its load runs) and shown.
-inline void StartUp(app::App& app) { app.form("Form1").show(); }
-}  // namespace hospital
+}  // namespace game

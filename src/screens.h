@@ -1,0 +1,16 @@
+// The registry of every screen of the game, at the top of the folders: it
+// alone knows the hospital, the job and the games together.
+#pragma once
+
+#include "app/app.h"
+
+namespace screens {
+
+// Registers every screen of the game with its factory.
+void RegisterForms(app::App& app);
+
+// Start-up: the title is created (its load runs) and shown.
+inline constexpr const char* kFirstScreen = "Form1";
+inline void StartUp(app::App& app) { app.form(kFirstScreen).show(); }
+
+}  // namespace screens
