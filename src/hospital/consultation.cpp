@@ -184,11 +184,8 @@ std::span<const ConsultationSetup* const> AllConsultations() { return kAll; }
 
 Consultation::Consultation(app::App& app, const ConsultationSetup& setup)
     : GameForm(app, setup.desc), setup_(setup), engine_(*this, setup.script, setup.stock_replies) {
-  // Until a department's script is written its talk buttons do nothing.
-  if (!setup.script.empty()) {
-    on_click("C1", [this] { C1_Click(); });
-    on_click("C2", [this] { C2_Click(); });
-  }
+  on_click("C1", [this] { C1_Click(); });
+  on_click("C2", [this] { C2_Click(); });
   on_click("C3", [this] { C3_Click(); });
   on_click("C4", [this] { C4_Click(); });
 }

@@ -221,14 +221,6 @@ TEST_F(Consult, WidenedAuxiliaryScreenComesBackNarrow) {
   EXPECT_FALSE(visible("Form15", "P3"));
 }
 
-TEST_F(Consult, UnwrittenScriptsOpenAndClose) {
-  buy("C12");
-  click("Form21", "C3");
-  EXPECT_FALSE(click("Form21", "C1"));
-  EXPECT_TRUE(click("Form21", "C4"));
-  EXPECT_EQ(screen(), "Form4");
-}
-
 }  // namespace
 
 namespace {

@@ -107,11 +107,9 @@ TEST_F(EveryScript, ReceptionPlaysToItsEnd) {
 }
 
 TEST_F(EveryScript, EveryConsultationPlaysToItsEndAndReplaysAlike) {
-  int written = 0;
   for (const hospital::ConsultationSetup* s : hospital::AllConsultations()) {
-    if (s->script.empty()) continue;
-    ++written;
     const std::string name(s->desc.name);
+    ASSERT_FALSE(s->script.empty()) << name;
     const Played first = play(name);
     ASSERT_TRUE(click(name, "C4")) << name;
     EXPECT_EQ(screen(), s->free_sample ? "Form1" : "Form4") << name;
@@ -120,7 +118,6 @@ TEST_F(EveryScript, EveryConsultationPlaysToItsEndAndReplaysAlike) {
     EXPECT_EQ(again.pictures, first.pictures) << name;
     ASSERT_TRUE(click(name, "C4")) << name;
   }
-  EXPECT_GE(written, 2);
 }
 
 TEST(CodePage932, TellsWhatTheCodePageLacks) {

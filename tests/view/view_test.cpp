@@ -55,12 +55,11 @@ TEST_F(ViewFixture, ScreenSwitchesShowOneWindowAndCloseRequestsFollowTheCloseBox
   EXPECT_TRUE(game.ended());
 }
 
-// Every picture a screen names is drawn.  Consultation screens whose script is
-// not written yet are left out: their pictures come with the script.
+// Every picture a screen names is drawn.
 TEST_F(ViewFixture, EveryPictureNamedByAScreenExists) {
   std::vector<std::string> names = {"Form1", "Form2", "Form4", "Form5", "Form6", "Form7", "Form9"};
   for (const auto* s : hospital::AllConsultations())
-    if (!s->script.empty()) names.emplace_back(s->desc.name);
+    names.emplace_back(s->desc.name);
   int checked = 0;
   for (const std::string& name : names) {
     const app::FormDesc& d = game.form(name).desc();
@@ -89,7 +88,7 @@ TEST_F(ViewFixture, EveryScriptLineFitsItsTextBox) {
   };
   std::vector<Screen> screens = {{"Form2", hospital::scripts::kReception}};
   for (const auto* s : hospital::AllConsultations())
-    if (!s->script.empty()) screens.push_back({s->desc.name.data(), s->script});
+    screens.push_back({s->desc.name.data(), s->script});
   int widest = 0;
   for (const auto& s : screens) {
     const int limit = InnerWidth(game.form(s.form)["T1"]);
