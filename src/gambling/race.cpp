@@ -101,8 +101,10 @@ void Form6::DrawOdds() {
 // --- stakes ----------------------------------------------------------------
 
 void Form6::Bet(int runner) {
-  StakeInput(*this, kRaceStake, kRaceRefusals[runner - 1], BetOnRunner[runner], StakeText, Stake,
-             MoneyAtBet);
+  // A win pays the runner's odds as they stand on its label.
+  const double odds = app::Val((*this)[Name("Label", 14 + runner)].caption());
+  StakeInput(*this, kRaceStake, kRaceRefusals[runner - 1], odds, BetOnRunner[runner], StakeText,
+             Stake, MoneyAtBet);
 }
 
 void Form6::C1_Click() { Bet(1); }

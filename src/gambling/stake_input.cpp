@@ -19,8 +19,9 @@ void UndoBet(app::Form& f, const StakeScreen& s, app::Variant& bet_flag) {
 
 }  // namespace
 
-void StakeInput(app::Form& f, const StakeScreen& s, const StakeRefusals& r, app::Variant& bet_flag,
-                app::Variant& stake_text, app::Variant& stake, app::Variant& money_at_bet) {
+void StakeInput(app::Form& f, const StakeScreen& s, const StakeRefusals& r, double win_factor,
+                app::Variant& bet_flag, app::Variant& stake_text, app::Variant& stake,
+                app::Variant& money_at_bet) {
   f[s.menu_button].set_visible(false);
   const std::string typed = f.app().input_box(std::string(s.prompt), std::string(s.title));
   stake_text = typed;
@@ -54,6 +55,13 @@ void StakeInput(app::Form& f, const StakeScreen& s, const StakeRefusals& r, app:
   if (amount < 1) {
     f[s.menu_button].set_visible(true);
     f[s.message_line].set_text(std::string(r.below_one));
+    UndoBet(f, s, bet_flag);
+    return;
+  }
+  // A win the house can't pay whole: above the ceiling money would lose yen.
+  if (money + amount * win_factor > static_cast<double>(game::kMoneyCeiling)) {
+    f[s.menu_button].set_visible(true);
+    f[s.message_line].set_text(std::string(r.above_ceiling));
     UndoBet(f, s, bet_flag);
     return;
   }

@@ -9,6 +9,7 @@
 
 #include "app/form.h"
 #include "app/variant.h"
+#include "game/game.h"
 
 namespace gambling {
 
@@ -30,16 +31,18 @@ struct StakeScreen {
 
 // A bet button's own two refusal messages.
 struct StakeRefusals {
-  std::string_view above_money;  // the stake is more than the money held
-  std::string_view below_one;    // the stake is below 1 (0, negative, not a number)
+  std::string_view above_money;    // the stake is more than the money held
+  std::string_view below_one;      // the stake is below 1 (0, negative, not a number)
+  std::string_view above_ceiling;  // a win would carry the money past game::kMoneyCeiling
 };
 
 // Runs the whole stake input of one click of a bet button.  `bet_flag` is the
 // clicked button's own flag; `stake_text`, `stake` and `money_at_bet` are the
-// screen's values of the same names.  The money label is never written here.
+// screen's values of the same names; a win adds `win_factor` times the stake.
+// The money label is never written here.
 void StakeInput(app::Form& form, const StakeScreen& screen, const StakeRefusals& refusals,
-                app::Variant& bet_flag, app::Variant& stake_text, app::Variant& stake,
-                app::Variant& money_at_bet);
+                double win_factor, app::Variant& bet_flag, app::Variant& stake_text,
+                app::Variant& stake, app::Variant& money_at_bet);
 
 // --- the race (Form6) ------------------------------------------------------
 inline constexpr std::string_view kRaceBetButtons[] = {"C1", "C2", "C3", "C4", "C5"};
@@ -58,15 +61,20 @@ inline constexpr StakeScreen kRaceStake{
 // Runners 1 to 5, in button order C1 to C5.
 inline constexpr StakeRefusals kRaceRefusals[5] = {
     {"所持金を越えています。再度出走人をクリックして下さい。",
-     "冗談はやめて下さい。再度出走人をクリックして下さい。"},
+     "冗談はやめて下さい。再度出走人をクリックして下さい。",
+     "それでは配当が払いきれません。再度出走人をクリックして下さい。"},
     {"こらこら、お金が足りへんで。再度出走人をクリックしてや。",
-     "あのね、ふざけてる場合かいな？再度出走人をクリックしてや。"},
+     "あのね、ふざけてる場合かいな？再度出走人をクリックしてや。",
+     "そないに勝ったら払いきれへんで。再度出走人をクリックしてや。"},
     {"お金が足りません。再度出走人をクリックして下さい。",
-     "真面目にやりましょう。再度出走人をクリックして下さい。"},
+     "真面目にやりましょう。再度出走人をクリックして下さい。",
+     "配当が払いきれません。再度出走人をクリックして下さい。"},
     {"お金が足りませんよ。再度出走人をクリックして下さい。",
-     "冗談はやめて下さい。再度出走人をクリックして下さい。"},
+     "冗談はやめて下さい。再度出走人をクリックして下さい。",
+     "配当が払いきれませんよ。再度出走人をクリックして下さい。"},
     {"ありゃりゃ？お金が足りませんよ。再度出走人をクリックして下さい。",
-     "冗談はやめて下さい。再度出走人をクリックして下さい。"},
+     "冗談はやめて下さい。再度出走人をクリックして下さい。",
+     "ありゃりゃ？配当が払いきれませんよ。再度出走人をクリックして下さい。"},
 };
 
 // --- the wrestling (Form7) -------------------------------------------------
@@ -87,6 +95,7 @@ inline constexpr StakeScreen kWrestlingStake{
 inline constexpr StakeRefusals kWrestlingRefusals{
     "冗談はやめて下さい。再度少女を選んで下さい。",
     "冗談はやめて下さい。再度少女を選んで下さい。",
+    "配当が払いきれません。再度少女を選んで下さい。",
 };
 
 }  // namespace gambling

@@ -173,12 +173,12 @@ void Form7::C1_Click() {
 }
 
 void Form7::C2_Click() {
-  StakeInput(*this, kWrestlingStake, kWrestlingRefusals, BetOnLucia, StakeText, Stake,
+  StakeInput(*this, kWrestlingStake, kWrestlingRefusals, kWinFactor, BetOnLucia, StakeText, Stake,
              MoneyAtBet);
 }
 
 void Form7::C3_Click() {
-  StakeInput(*this, kWrestlingStake, kWrestlingRefusals, BetOnSophie, StakeText, Stake,
+  StakeInput(*this, kWrestlingStake, kWrestlingRefusals, kWinFactor, BetOnSophie, StakeText, Stake,
              MoneyAtBet);
 }
 
@@ -188,7 +188,7 @@ void Form7::C4_Click() {
   f["C4"].set_visible(false);
   f["C5"].set_visible(true);
   f["Label10"].set_caption("");
-  const double won = MoneyAtBet.number() + 2 * Stake.number();
+  const double won = MoneyAtBet.number() + kWinFactor * Stake.number();
   const double lost = MoneyAtBet.number() - Stake.number();
   if (BattlePhase == 90) {
     if (BetOnLucia == 1) {

@@ -20,6 +20,8 @@ namespace gambling {
 class Form7 final : public game::GameForm {
  public:
   static constexpr const char* kName = "Form7";
+  // A won bet pays twice the stake.
+  static constexpr double kWinFactor = 2;
   explicit Form7(app::App& app);
   void Form_Load() override;
 

@@ -10,9 +10,16 @@
 
 namespace game {
 
+// The most money the games pay out to: 999,999,999,999,999 yen.  Every whole
+// amount up to it (and the job's pay above it) is exact in the doubles the
+// screens reckon in and prints with all its digits, so a stake whose win
+// could carry the money past it is refused instead of losing yen.
+inline constexpr std::int64_t kMoneyCeiling = 999'999'999'999'999;
+
 struct Module1 {
   // Whole yen, refreshed from the menu's money label.  Wider than the old
-  // 16 bits so that large winnings are neither refused nor lost.
+  // 16 bits, and the games keep it under kMoneyCeiling, so large winnings
+  // are never lost.
   std::int64_t Money = 0;
   app::Variant PendingPay;   // the job's pay not yet added to the money label
   app::Variant ReturnMoney;  // a game's money text on its way back to the menu

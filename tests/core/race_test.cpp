@@ -1,6 +1,7 @@
 // The runner race on the virtual clock: odds, the start, the runners'
 // movement and animation, the settlement, the series and the way back.
 #include "gambling/race.h"
+#include "gambling/stake_input.h"
 
 #include <array>
 #include <string>
@@ -596,16 +597,86 @@ TEST_F(RaceTest, WinAbove32767ReachesTheMenuWhole) {
   EXPECT_FALSE(game.ended());
 }
 
-TEST_F(RaceTest, HugeWinKeepsEveryYen) {
-  // Sixteen digits: more than the fifteen significant digits of a double's text.
-  enter_race("1234567890123450", 1);
-  EXPECT_EQ(text("Form6", "Label20"), "1234567890123450");
-  start_race(1, "1");
-  finish_in_order({1, 2, 3, 4, 5});
+// --- the money ceiling ---------------------------------------------------------
+// 999,999,999,999,999 yen: the most a win may bring, every yen of it kept.
+
+constexpr const char* kCeiling = "999999999999999";
+
+TEST_F(RaceTest, AllInWinAtOddsEightReachesTheCeilingWholeAndGoesRoundTheMenu) {
+  enter_race("111111111111111", 1);  // runner 3 pays 8 times: 9 x 111,111,111,111,111
+  start_race(3, "111111111111111");
+  finish_in_order({3, 1, 2, 4, 5});
   click("Form6", "Command1");
-  EXPECT_EQ(text("Form6", "Label20"), "1234567890123452");
+  EXPECT_EQ(text("Form6", "Label20"), kCeiling);
   click("Form6", "Command3");
-  EXPECT_EQ(text("Form4", "Label1"), "1234567890123452");
+  EXPECT_EQ(text("Form4", "Label1"), kCeiling);
+  click("Form4", "Command5");
+  EXPECT_EQ(M().Money, game::kMoneyCeiling);
+  click("Form4", "Label6");
+  EXPECT_EQ(text("Form6", "Label20"), kCeiling);
+  // At the ceiling any win would pass it: even one yen at odds 2 is refused.
+  input.answers.push_back("1");
+  click("Form6", "C1");
+  EXPECT_FALSE(race().BetOnRunner[1] == 1);
+  EXPECT_EQ(text("Form6", "Label20"), kCeiling);
+}
+
+TEST_F(RaceTest, StakeWhoseWinWouldPassTheCeilingIsRefusedAndUndone) {
+  struct Row {
+    std::string money, stake;
+    int runner;  // table 1: odds 2, 3, 8, 5, 4
+    bool stands;
+  };
+  const Row rows[] = {
+      {"111111111111111", "111111111111111", 3, true},   // 9 x money: the ceiling itself
+      {"111111111111112", "111111111111112", 3, false},  // one yen more all-in: 8 yen over
+      {"111111111111112", "111111111111110", 3, true},   // the largest stake that still fits
+      {"111111111111112", "111111111111111", 3, false},  // one yen of stake more
+      {"333333333333333", "333333333333333", 1, true},   // odds 2, all-in: the ceiling
+      {"999999999999999", "1", 1, false},                // at the ceiling
+      {"999999999999997", "1", 1, true},                 // odds 2: just the ceiling
+      {"999999999999996", "1.5", 1, true},               // a fractional stake that fits
+      {"999999999999996", "1.6", 1, false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.money + " / " + r.stake);
+    enter_race(r.money, 1);
+    input.answers.push_back(r.stake);
+    click("Form6", "C" + std::to_string(r.runner));
+    EXPECT_EQ(race().BetOnRunner[r.runner] == 1, r.stands);
+    EXPECT_EQ(text("Form6", "Label20"), r.money);
+    if (!r.stands) {
+      EXPECT_EQ(text("Form6", "T1"), std::string(gambling::kRaceRefusals[r.runner - 1].above_ceiling));
+      EXPECT_EQ(text("Form6", "Label21"), "");
+      EXPECT_FALSE(visible("Form6", "C6"));
+      EXPECT_TRUE(visible("Form6", "Command3"));
+      for (int k = 1; k <= 5; ++k) EXPECT_TRUE(enabled("Form6", "C" + std::to_string(k)));
+    }
+    race().RaceReset();  // open the bet again, and back to the menu for the next row
+    race()["Command3"].set_visible(true);
+    ASSERT_TRUE(click("Form6", "Command3"));
+  }
+}
+
+// The job's pay is never refused: it may carry the money past the ceiling,
+// where it stays exact; the games then take no bet and hand it back whole.
+TEST_F(RaceTest, PayAboveTheCeilingStaysWholeThroughTheRace) {
+  click("Form1", "Label3");
+  form("Form4")["Label1"].set_caption(kCeiling);
+  M().PendingPay = 500;
+  click("Form4", "Command5");
+  EXPECT_EQ(text("Form4", "Label1"), "1000000000000499");
+  EXPECT_EQ(M().Money, 1000000000000499);
+  next_odds(1);
+  click("Form4", "Label6");
+  EXPECT_EQ(text("Form6", "Label20"), "1000000000000499");
+  input.answers.push_back("1");
+  click("Form6", "C1");
+  EXPECT_FALSE(race().BetOnRunner[1] == 1);
+  click("Form6", "Command3");
+  EXPECT_EQ(text("Form4", "Label1"), "1000000000000499");
+  click("Form4", "Command5");
+  EXPECT_EQ(M().Money, 1000000000000499);
 }
 
 // --- the series and the way back ----------------------------------------------------

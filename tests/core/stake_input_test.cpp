@@ -215,7 +215,7 @@ TEST(StakeInputWrestling, CancelOffersTheMenuAgainAndRefusalsUseTheGirlsLine) {
   app::Variant lucia, sophie, stake_text, stake, money_at_bet;
   auto run = [&](app::Variant& flag, const char* typed) {
     input.answers.push_back(typed);
-    gambling::StakeInput(f, gambling::kWrestlingStake, gambling::kWrestlingRefusals, flag,
+    gambling::StakeInput(f, gambling::kWrestlingStake, gambling::kWrestlingRefusals, 2.0, flag,
                          stake_text, stake, money_at_bet);
   };
 
