@@ -74,6 +74,7 @@ TEST_F(ViewFixture, EveryPictureNamedByAScreenExists) {
       }
   }
   EXPECT_GT(checked, 60);
+  EXPECT_THROW(app::qt::Picture("no_such_picture"), std::logic_error);
 }
 
 // The widest line a text box shows without wrapping, in pixels.

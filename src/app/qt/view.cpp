@@ -1,6 +1,7 @@
 #include "app/qt/view.h"
 
 #include <QApplication>
+#include <stdexcept>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -125,7 +126,10 @@ QPixmap Picture(const std::string& id) {
   // Sharp on high-density screens: the picture drawn at twice its size.
   const bool dense = qApp && qApp->devicePixelRatio() > 1.0;
   QPixmap pm(QStringLiteral(":/pictures/%1%2.png").arg(key, dense ? "@2x" : ""));
-  if (dense && !pm.isNull()) pm.setDevicePixelRatio(2.0);
+  // A name without a picture is a fault of the screen that names it: say so
+  // rather than show an empty box.
+  if (pm.isNull()) throw std::logic_error("no picture " + id);
+  if (dense) pm.setDevicePixelRatio(2.0);
   cache.insert(key, pm);
   return pm;
 }
