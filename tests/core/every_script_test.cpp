@@ -36,6 +36,27 @@ std::string ToCodePage932(const std::string& utf8, bool& ok) {
   return ok ? out : std::string();
 }
 
+// The turns after which a department shows other pictures: every other turn
+// leaves them as they were.  P1 is the doctor, or the waiting room until 入る.
+struct Switch {
+  const char* form;
+  int step;
+  std::vector<std::string> shown;
+};
+const std::vector<Switch> kSwitches = {
+    {"Form8", 11, {"Picture1"}}, {"Form8", 39, {"P2"}}, {"Form8", 41, {"Picture2"}},
+    {"Form8", 61, {"P2"}},
+    {"Form13", 87, {"P2"}}, {"Form13", 97, {"P3"}}, {"Form13", 131, {"P4"}},
+    {"Form13", 145, {"P5"}}, {"Form13", 151, {"P3"}}, {"Form13", 153, {"P5"}},
+    {"Form13", 157, {"P3"}},
+    {"Form14", 103, {"P2"}}, {"Form14", 117, {"P1"}}, {"Form14", 153, {"P3"}},
+    {"Form14", 155, {"P4"}}, {"Form14", 173, {"P1"}}, {"Form14", 177, {"P5"}},
+    {"Form14", 183, {"P6"}}, {"Form14", 187, {"P1"}},
+    {"Form15", 7, {"P2", "P3"}}, {"Form15", 29, {"P1"}}, {"Form15", 71, {"P4"}},
+    {"Form15", 77, {"P5"}}, {"Form15", 87, {"P1"}},
+    {"Form16", 109, {"P3"}},
+};
+
 struct Played {
   std::vector<std::string> t1;
   std::vector<std::vector<std::string>> pictures;
@@ -93,6 +114,10 @@ struct EveryScript : GameFixture {
       for (const auto& c : form(name).controls())
         if (c->kind() == app::Kind::PictureBox && c->visible()) shown.push_back(c->name());
       EXPECT_FALSE(shown.empty()) << where;
+      const std::vector<std::string>* want = seen.pictures.empty() ? nullptr : &seen.pictures.back();
+      for (const Switch& sw : kSwitches)
+        if (sw.form == name && sw.step == static_cast<int>(step)) want = &sw.shown;
+      if (want) EXPECT_EQ(shown, *want) << where;
       seen.pictures.push_back(shown);
     }
     EXPECT_FALSE(click(name, "C1")) << name << " after its last turn";
@@ -117,6 +142,52 @@ TEST_F(EveryScript, EveryConsultationPlaysToItsEndAndReplaysAlike) {
     EXPECT_EQ(again.t1, first.t1) << name;
     EXPECT_EQ(again.pictures, first.pictures) << name;
     ASSERT_TRUE(click(name, "C4")) << name;
+  }
+}
+
+// Leaving after any turn puts the screen back as the waiting room has it, and
+// the next visit starts again from the first turn.
+TEST_F(EveryScript, LeavingAfterAnyTurnStartsTheNextVisitAfresh) {
+  for (const hospital::ConsultationSetup* s : hospital::AllConsultations()) {
+    const std::string name(s->desc.name);
+    auto& f = static_cast<hospital::Consultation&>(form(name));
+    const app::FormDesc& d = f.desc();
+    const std::string first = [&] {
+      open(name);
+      click(name, "C1");
+      std::string t = text(name, "T1");
+      click(name, "C4");
+      return t;
+    }();
+    const auto turns = static_cast<int>(s->script.size());
+    for (int played = 0; played <= turns; ++played) {
+      const std::string where = name + " left after " + std::to_string(played) + " turns";
+      open(name);
+      for (int k = 0; k < played; ++k) click(name, k % 2 == 0 ? "C1" : "C2");
+      ASSERT_TRUE(click(name, "C4")) << where;
+      EXPECT_EQ(f.engine().ScriptStep, 0) << where;
+      EXPECT_EQ(text(name, "T1"), "どうぞ、お入りくださ～い。") << where;
+      EXPECT_EQ(f.width(), d.client_width + app::kFrameTwips) << where;
+      for (const char* b : {"C1", "C2", "C3", "C4"}) {
+        EXPECT_EQ(f[b].left(), d.control(b).left) << where << " " << b;
+        EXPECT_EQ(f[b].top(), d.control(b).top) << where << " " << b;
+      }
+      EXPECT_FALSE(visible(name, "C1")) << where;
+      EXPECT_FALSE(visible(name, "C2")) << where;
+      EXPECT_TRUE(visible(name, "C3")) << where;
+      EXPECT_TRUE(enabled(name, "C1")) << where;
+      EXPECT_FALSE(enabled(name, "C2")) << where;
+      for (const auto& c : d.controls)
+        if (c.kind == app::Kind::PictureBox) {
+          EXPECT_EQ(visible(name, c.name), c.name == "P1") << where << " " << c.name;
+        }
+      EXPECT_EQ(f["P1"].picture(), "entrance") << where;
+      // The next visit's first turn is the first turn again.
+      open(name);
+      click(name, "C1");
+      EXPECT_EQ(text(name, "T1"), first) << where;
+      click(name, "C4");
+    }
   }
 }
 
