@@ -1,10 +1,14 @@
-// The Qt view on the offscreen platform: windows mirror the model, and every
-// line of every written script fits its text box in the real font.
+// The Qt view on the offscreen platform: windows mirror the model, labels
+// show their captions whole, and every line of every written script fits
+// its text box in the real font.
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QImage>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QWidget>
+#include <map>
 
 #include "screens.h"
 #include "app/qt/view.h"
@@ -53,6 +57,45 @@ TEST_F(ViewFixture, ScreenSwitchesShowOneWindowAndCloseRequestsFollowTheCloseBox
   game.click("Form2", "C5");
   view->window("Form1")->close();
   EXPECT_TRUE(game.ended());
+}
+
+// A label's caption lies whole inside its frame, placed by its alignment:
+// nothing of it is cut off at the bottom or the right.  Drawn once at the
+// label's own size and once with room to spare, the caption leaves the same
+// ink inside the frame.
+TEST_F(ViewFixture, EveryLabelShowsItsCaptionWhole) {
+  std::vector<std::string> names = {"Form1", "Form2", "Form4", "Form5", "Form6", "Form7", "Form9"};
+  for (const auto* s : hospital::AllConsultations()) names.emplace_back(s->desc.name);
+  auto ink = [](QLabel& l) {
+    const QImage img = l.grab().toImage();
+    const QRect r = l.contentsRect();
+    std::map<QRgb, int> count;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) ++count[img.pixel(x, y)];
+    int ground = 0, total = 0;
+    for (auto [rgb, n] : count) {
+      ground = std::max(ground, n);
+      total += n;
+    }
+    return total - ground;
+  };
+  int checked = 0;
+  for (const std::string& name : names) {
+    game.form(name);
+    view->sync();
+    for (QLabel* l : view->window(name)->findChildren<QLabel*>()) {
+      if (l->text().trimmed().isEmpty()) continue;
+      const QSize size = l->size();
+      const int at_size = ink(*l);
+      l->resize(size + QSize(40, 40));
+      const int with_room = ink(*l);
+      l->resize(size);
+      ++checked;
+      EXPECT_EQ(at_size, with_room) << name << "." << l->objectName().toStdString() << " \""
+                                    << l->text().toStdString() << "\"";
+    }
+  }
+  EXPECT_GT(checked, 60);
 }
 
 // Every picture a screen names is drawn.

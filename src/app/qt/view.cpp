@@ -193,7 +193,13 @@ class FormWindow final : public QWidget {
         auto* l = new ClickLabel(this);
         l->clicked = click;
         l->setWordWrap(true);
+        l->setTextFormat(Qt::PlainText);
         l->setAlignment(Alignment(d.align));
+        // The caption starts right inside the frame, where its alignment
+        // puts it: no indent (Qt's default for a framed label is half an
+        // "x", which pushes the text past the bottom or right edge).
+        l->setIndent(0);
+        l->setMargin(0);
         if (d.border) {
           l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
           l->setLineWidth(1);
@@ -248,6 +254,7 @@ class FormWindow final : public QWidget {
         break;
     }
     if (w) {
+      w->setObjectName(Q(d.name));
       if (d.font) w->setFont(MakeFont(*d.font));
       QPalette pal = w->palette();
       if (d.back) {
