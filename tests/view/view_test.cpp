@@ -1,8 +1,9 @@
-// The Qt view on the offscreen platform: windows mirror the model, labels
-// show their captions whole, and every line of every written script fits
-// its text box in the real font.
+// The Qt view on the offscreen platform: windows mirror the model, screens
+// switch in the model's order, labels show their captions whole, and every
+// line of every written script fits its text box in the real font.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
@@ -57,6 +58,44 @@ TEST_F(ViewFixture, ScreenSwitchesShowOneWindowAndCloseRequestsFollowTheCloseBox
   game.click("Form2", "C5");
   view->window("Form1")->close();
   EXPECT_TRUE(game.ended());
+}
+
+// Every screen switch hides the old window before it shows the new one, as
+// the game does, so that a window manager never places the new window aside
+// of the old.  Going back (reception to title, list to menu) is where the
+// order the windows were made in runs the other way.
+TEST_F(ViewFixture, ScreenSwitchesHideTheOldWindowBeforeShowingTheNew) {
+  struct Recorder final : QObject {
+    std::vector<std::string> seen;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      auto* w = qobject_cast<QWidget*>(o);
+      if (w && w->isWindow() && (e->type() == QEvent::Show || e->type() == QEvent::Hide))
+        seen.push_back((e->type() == QEvent::Show ? "show " : "hide ") + o->objectName().toStdString());
+      return false;
+    }
+  } recorder;
+  qApp->installEventFilter(&recorder);
+  struct Step {
+    const char* form;
+    const char* control;
+    std::vector<std::string> seen;
+  };
+  const Step steps[] = {
+      {"Form1", "Label2", {"hide Form1", "show Form2"}},    // title to reception
+      {"Form2", "C5", {"hide Form2", "show Form1"}},        // and back
+      {"Form1", "Label2", {"hide Form1", "show Form2"}},
+      {"Form2", "C5", {"hide Form2", "show Form1"}},
+      {"Form1", "Label3", {"hide Form1", "show Form4"}},    // title to menu
+      {"Form4", "Command5", {}},                            // the money gate
+      {"Form4", "Label4", {"hide Form4", "show Form9"}},    // menu to list
+      {"Form9", "Command1", {"hide Form9", "show Form4"}},  // and back
+  };
+  for (const Step& s : steps) {
+    recorder.seen.clear();
+    ASSERT_TRUE(game.click(s.form, s.control)) << s.form << "." << s.control;
+    EXPECT_EQ(recorder.seen, s.seen) << s.form << "." << s.control;
+  }
+  qApp->removeEventFilter(&recorder);
 }
 
 // A label's caption lies whole inside its frame, placed by its alignment:

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
+#include <optional>
 #include <vector>
 
 namespace app::qt {
@@ -137,6 +139,7 @@ class FormWindow final : public QWidget {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (d.close_box) flags |= Qt::WindowCloseButtonHint;
     setWindowFlags(flags);
+    setObjectName(Q(form.name()));
     setWindowTitle(Q(d.caption));
     if (QPixmap icon = Picture(std::string(d.icon)); !icon.isNull()) setWindowIcon(QIcon(icon));
     setAutoFillBackground(true);
@@ -159,6 +162,8 @@ class FormWindow final : public QWidget {
     resize_client();
   }
 
+  // Mirrors the form's size and controls; its visibility is left to
+  // show_or_hide, which the view runs for every window afterwards.
   void sync(bool force = false) {
     if (force || form_.revision() != form_rev_) {
       form_rev_ = form_.revision();
@@ -169,7 +174,21 @@ class FormWindow final : public QWidget {
       revisions_[c] = c->revision();
       apply(*c, w);
     }
-    if (form_.visible() != isVisible()) setVisible(form_.visible());
+  }
+
+  // Hides the window when its form is hidden (`showing` false), or shows it
+  // when its form is shown (`showing` true).  A window shown again asks for
+  // the place it had when it was hidden, wherever the player had moved it;
+  // the first time, the window system places it.
+  void show_or_hide(bool showing) {
+    if (form_.visible() != showing || isVisible() == showing) return;
+    if (!showing) {
+      place_ = geometry().topLeft();
+      hide();
+      return;
+    }
+    if (place_ && windowHandle()) windowHandle()->setPosition(*place_);
+    show();
   }
 
  protected:
@@ -342,6 +361,7 @@ class FormWindow final : public QWidget {
   App& app_;
   Form& form_;
   std::uint64_t form_rev_ = 0;
+  std::optional<QPoint> place_;
   bool syncing_ = false;
   std::vector<std::pair<const Control*, QWidget*>> widgets_;
   std::map<const Control*, std::uint64_t> revisions_;
@@ -364,6 +384,7 @@ View::~View() { app_.set_on_event(nullptr); }
 
 void View::sync() {
   if (app_.ended()) return;
+  std::vector<FormWindow*> all;
   for (Form* f : app_.created()) {
     auto it = windows_.find(f->name());
     if (it == windows_.end()) {
@@ -372,7 +393,14 @@ void View::sync() {
     } else {
       it->second->sync();
     }
+    all.push_back(it->second.get());
   }
+  // The game switches screens by hiding the old one before it shows the
+  // next, and so do the windows: a window manager that places a window on
+  // the free part of the screen never sees the old and the new one side by
+  // side, and puts the new one where it would have on an empty screen.
+  for (FormWindow* w : all) w->show_or_hide(false);
+  for (FormWindow* w : all) w->show_or_hide(true);
   schedule();
 }
 
