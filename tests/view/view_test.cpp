@@ -1,6 +1,7 @@
 // The Qt view on the offscreen platform: windows mirror the model, screens
-// switch in the model's order, labels show their captions whole, and every
-// line of every written script fits its text box in the real font.
+// switch in the model's order, labels show their captions whole, the look is
+// the same on any desktop, and every line of every written script fits its
+// text box in the real font.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -137,6 +138,48 @@ TEST_F(ViewFixture, EveryLabelShowsItsCaptionWhole) {
   EXPECT_GT(checked, 60);
 }
 
+// The screens look the same whatever style and colours the desktop gives
+// Qt.  Every window, drawn as the game starts it, comes out pixel for pixel
+// the same under a light desktop with the old square style and under a dark
+// one with a modern style that also colours buttons, labels and text boxes
+// on their own.
+std::map<std::string, QImage> DrawEveryScreenOn(const char* style, QColor ground, QColor ink) {
+  QPalette desktop;
+  for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::AlternateBase,
+                    QPalette::Light, QPalette::Midlight, QPalette::Mid})
+    desktop.setColor(role, ground);
+  for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::Dark,
+                    QPalette::Shadow})
+    desktop.setColor(role, ink);
+  QApplication::setStyle(QString::fromLatin1(style));
+  QApplication::setPalette(desktop);
+  for (const char* kind : {"QAbstractButton", "QLabel", "QLineEdit", "QTextEdit"})
+    QApplication::setPalette(desktop, kind);
+  app::qt::UseClassicLook();
+
+  app::VirtualClock clock;
+  app::MixedRandom random;
+  app::ScriptedInput input;
+  game::Game game{clock, random, nullptr, input};
+  screens::RegisterForms(game);
+  app::qt::View view(game);
+  screens::StartUp(game);
+  const std::vector<std::string> names = {"Form1", "Form2", "Form4", "Form5", "Form6",
+                                          "Form7", "Form9", "Form10"};
+  for (const std::string& name : names) game.form(name);
+  game.form("Form4")["Command5"].set_enabled(false);  // a disabled button too
+  view.sync();
+  std::map<std::string, QImage> shots;
+  for (const std::string& name : names) shots[name] = view.window(name)->grab().toImage();
+  return shots;
+}
+
+TEST(ClassicLook, EveryDesktopGetsTheSameScreens) {
+  const auto light = DrawEveryScreenOn("Windows", QColor(246, 245, 244), QColor(20, 20, 20));
+  const auto dark = DrawEveryScreenOn("Fusion", QColor(45, 45, 48), QColor(230, 230, 230));
+  for (const auto& [name, img] : light) EXPECT_TRUE(img == dark.at(name)) << name;
+}
+
 // Every picture a screen names is drawn.
 TEST_F(ViewFixture, EveryPictureNamedByAScreenExists) {
   std::vector<std::string> names = {"Form1", "Form2", "Form4", "Form5", "Form6", "Form7", "Form9"};
@@ -174,6 +217,12 @@ TEST_F(ViewFixture, EveryScriptLineFitsItsTextBox) {
   int widest = 0;
   for (const auto& s : screens) {
     const int limit = InnerWidth(game.form(s.form)["T1"]);
+    // The measure holds for the box as the view draws it: frame and margins
+    // leave the text at least that much room.
+    view->sync();
+    const auto* box = view->window(s.form)->findChild<QPlainTextEdit*>("T1");
+    ASSERT_NE(box, nullptr) << s.form;
+    EXPECT_GE(box->contentsRect().width() - 2 * box->document()->documentMargin(), limit) << s.form;
     for (std::size_t step = 0; step < s.script.size(); ++step)
       for (std::string_view raw : s.script[step].lines) {
         std::string line;

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
@@ -66,18 +67,19 @@ class PictureWidget final : public QWidget {
                  QPoint(inset + Px(l->desc().x2), inset + Px(l->desc().y2)));
     }
     if (border_) {
-      // A sunken two-pixel frame.
+      // A sunken two-pixel frame in the palette's bevel colours.
+      const QPalette& pal = palette();
       const QRect r = rect();
-      p.setPen(QColor(128, 128, 128));
+      p.setPen(pal.color(QPalette::Dark));
       p.drawLine(r.topLeft(), r.topRight());
       p.drawLine(r.topLeft(), r.bottomLeft());
-      p.setPen(QColor(64, 64, 64));
+      p.setPen(pal.color(QPalette::Shadow));
       p.drawLine(r.topLeft() + QPoint(1, 1), r.topRight() + QPoint(-1, 1));
       p.drawLine(r.topLeft() + QPoint(1, 1), r.bottomLeft() + QPoint(1, -1));
-      p.setPen(QColor(255, 255, 255));
+      p.setPen(pal.color(QPalette::Light));
       p.drawLine(r.bottomLeft(), r.bottomRight());
       p.drawLine(r.topRight(), r.bottomRight());
-      p.setPen(QColor(212, 208, 200));
+      p.setPen(pal.color(QPalette::Midlight));
       p.drawLine(r.bottomLeft() + QPoint(1, -1), r.bottomRight() + QPoint(-1, -1));
       p.drawLine(r.topRight() + QPoint(-1, 1), r.bottomRight() + QPoint(-1, -1));
     }
@@ -117,6 +119,53 @@ QFont MakeFont(const Font& f) {
   font.setBold(f.bold);
   font.setStyleStrategy(QFont::PreferAntialias);
   return font;
+}
+
+QPalette ClassicPalette() {
+  const QColor face(212, 208, 200), white(255, 255, 255), black(0, 0, 0);
+  const QColor shadow(128, 128, 128), dark_shadow(64, 64, 64);
+  // Built from the face colour alone, not from the palette in force.
+  QPalette p(face, face);
+  for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    const bool off = group == QPalette::Disabled;
+    const QColor ink = off ? shadow : black;
+    p.setColor(group, QPalette::Window, face);
+    p.setColor(group, QPalette::WindowText, ink);
+    p.setColor(group, QPalette::Base, white);
+    p.setColor(group, QPalette::AlternateBase, face);
+    p.setColor(group, QPalette::Text, ink);
+    p.setColor(group, QPalette::PlaceholderText, shadow);
+    p.setColor(group, QPalette::Button, face);
+    p.setColor(group, QPalette::ButtonText, ink);
+    p.setColor(group, QPalette::BrightText, white);
+    // The bevels: white and face on the lit sides, grey and dark grey in
+    // the shade.
+    p.setColor(group, QPalette::Light, white);
+    p.setColor(group, QPalette::Midlight, face);
+    p.setColor(group, QPalette::Mid, QColor(160, 160, 160));
+    p.setColor(group, QPalette::Dark, shadow);
+    p.setColor(group, QPalette::Shadow, dark_shadow);
+    p.setColor(group, QPalette::Highlight, off ? shadow : QColor(10, 36, 106));
+    p.setColor(group, QPalette::HighlightedText, white);
+    p.setColor(group, QPalette::Link, QColor(0, 0, 255));
+    p.setColor(group, QPalette::LinkVisited, QColor(128, 0, 128));
+    p.setColor(group, QPalette::ToolTipBase, QColor(255, 255, 225));
+    p.setColor(group, QPalette::ToolTipText, black);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    p.setColor(group, QPalette::Accent, off ? shadow : QColor(10, 36, 106));
+#endif
+  }
+  return p;
+}
+
+void UseClassicLook() {
+  if (QApplication::style()->name() != QStringLiteral("windows"))
+    QApplication::setStyle(QStringLiteral("Windows"));
+  // Every role of every group is set, so nothing of the desktop's palette
+  // shows through; setting the application's palette also drops the
+  // palettes a desktop theme gives kinds of widgets (buttons, labels, text
+  // boxes) of their own.
+  QApplication::setPalette(ClassicPalette());
 }
 
 QPixmap Picture(const std::string& id) {
