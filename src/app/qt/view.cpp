@@ -476,6 +476,8 @@ void View::tick() {
 std::string InputBox::ask(App&, const std::string& prompt, const std::string& title) {
   QDialog dlg(QApplication::activeWindow());
   dlg.setWindowTitle(Q(title));
+  // The screens' default font, not the desktop's.
+  dlg.setFont(MakeFont(Font{}));
   dlg.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                      Qt::WindowCloseButtonHint);
   auto* layout = new QVBoxLayout(&dlg);
