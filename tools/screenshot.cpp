@@ -47,6 +47,7 @@ struct Draws final : app::RandomSource {
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication qapp(argc, argv);
+  app::qt::UseClassicLook();
   app::VirtualClock clock;
   Draws random;
   app::ScriptedInput input;

@@ -1,10 +1,16 @@
-// The Qt view on the offscreen platform: windows mirror the model, and every
-// line of every written script fits its text box in the real font.
+// The Qt view on the offscreen platform: windows mirror the model, screens
+// switch in the model's order, labels show their captions whole, the look is
+// the same on any desktop, and every line of every written script fits its
+// text box in the real font.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFontMetrics>
+#include <QImage>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QWidget>
+#include <map>
 
 #include "screens.h"
 #include "app/qt/view.h"
@@ -55,6 +61,125 @@ TEST_F(ViewFixture, ScreenSwitchesShowOneWindowAndCloseRequestsFollowTheCloseBox
   EXPECT_TRUE(game.ended());
 }
 
+// Every screen switch hides the old window before it shows the new one, as
+// the game does, so that a window manager never places the new window aside
+// of the old.  Going back (reception to title, list to menu) is where the
+// order the windows were made in runs the other way.
+TEST_F(ViewFixture, ScreenSwitchesHideTheOldWindowBeforeShowingTheNew) {
+  struct Recorder final : QObject {
+    std::vector<std::string> seen;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      auto* w = qobject_cast<QWidget*>(o);
+      if (w && w->isWindow() && (e->type() == QEvent::Show || e->type() == QEvent::Hide))
+        seen.push_back((e->type() == QEvent::Show ? "show " : "hide ") + o->objectName().toStdString());
+      return false;
+    }
+  } recorder;
+  qApp->installEventFilter(&recorder);
+  struct Step {
+    const char* form;
+    const char* control;
+    std::vector<std::string> seen;
+  };
+  const Step steps[] = {
+      {"Form1", "Label2", {"hide Form1", "show Form2"}},    // title to reception
+      {"Form2", "C5", {"hide Form2", "show Form1"}},        // and back
+      {"Form1", "Label2", {"hide Form1", "show Form2"}},
+      {"Form2", "C5", {"hide Form2", "show Form1"}},
+      {"Form1", "Label3", {"hide Form1", "show Form4"}},    // title to menu
+      {"Form4", "Command5", {}},                            // the money gate
+      {"Form4", "Label4", {"hide Form4", "show Form9"}},    // menu to list
+      {"Form9", "Command1", {"hide Form9", "show Form4"}},  // and back
+  };
+  for (const Step& s : steps) {
+    recorder.seen.clear();
+    ASSERT_TRUE(game.click(s.form, s.control)) << s.form << "." << s.control;
+    EXPECT_EQ(recorder.seen, s.seen) << s.form << "." << s.control;
+  }
+  qApp->removeEventFilter(&recorder);
+}
+
+// A label's caption lies whole inside its frame, placed by its alignment:
+// nothing of it is cut off at the bottom or the right.  Drawn once at the
+// label's own size and once with room to spare, the caption leaves the same
+// ink inside the frame.
+TEST_F(ViewFixture, EveryLabelShowsItsCaptionWhole) {
+  std::vector<std::string> names = {"Form1", "Form2", "Form4", "Form5", "Form6", "Form7", "Form9"};
+  for (const auto* s : hospital::AllConsultations()) names.emplace_back(s->desc.name);
+  auto ink = [](QLabel& l) {
+    const QImage img = l.grab().toImage();
+    const QRect r = l.contentsRect();
+    std::map<QRgb, int> count;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) ++count[img.pixel(x, y)];
+    int ground = 0, total = 0;
+    for (auto [rgb, n] : count) {
+      ground = std::max(ground, n);
+      total += n;
+    }
+    return total - ground;
+  };
+  int checked = 0;
+  for (const std::string& name : names) {
+    game.form(name);
+    view->sync();
+    for (QLabel* l : view->window(name)->findChildren<QLabel*>()) {
+      if (l->text().trimmed().isEmpty()) continue;
+      const QSize size = l->size();
+      const int at_size = ink(*l);
+      l->resize(size + QSize(40, 40));
+      const int with_room = ink(*l);
+      l->resize(size);
+      ++checked;
+      EXPECT_EQ(at_size, with_room) << name << "." << l->objectName().toStdString() << " \""
+                                    << l->text().toStdString() << "\"";
+    }
+  }
+  EXPECT_GT(checked, 60);
+}
+
+// The screens look the same whatever style and colours the desktop gives
+// Qt.  Every window, drawn as the game starts it, comes out pixel for pixel
+// the same under a light desktop with the old square style and under a dark
+// one with a modern style that also colours buttons, labels and text boxes
+// on their own.
+std::map<std::string, QImage> DrawEveryScreenOn(const char* style, QColor ground, QColor ink) {
+  QPalette desktop;
+  for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::AlternateBase,
+                    QPalette::Light, QPalette::Midlight, QPalette::Mid})
+    desktop.setColor(role, ground);
+  for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::Dark,
+                    QPalette::Shadow})
+    desktop.setColor(role, ink);
+  QApplication::setStyle(QString::fromLatin1(style));
+  QApplication::setPalette(desktop);
+  for (const char* kind : {"QAbstractButton", "QLabel", "QLineEdit", "QTextEdit"})
+    QApplication::setPalette(desktop, kind);
+  app::qt::UseClassicLook();
+
+  app::VirtualClock clock;
+  app::MixedRandom random;
+  app::ScriptedInput input;
+  game::Game game{clock, random, nullptr, input};
+  screens::RegisterForms(game);
+  app::qt::View view(game);
+  screens::StartUp(game);
+  const std::vector<std::string> names = {"Form1", "Form2", "Form4", "Form5", "Form6",
+                                          "Form7", "Form9", "Form10"};
+  for (const std::string& name : names) game.form(name);
+  game.form("Form4")["Command5"].set_enabled(false);  // a disabled button too
+  view.sync();
+  std::map<std::string, QImage> shots;
+  for (const std::string& name : names) shots[name] = view.window(name)->grab().toImage();
+  return shots;
+}
+
+TEST(ClassicLook, EveryDesktopGetsTheSameScreens) {
+  const auto light = DrawEveryScreenOn("Windows", QColor(246, 245, 244), QColor(20, 20, 20));
+  const auto dark = DrawEveryScreenOn("Fusion", QColor(45, 45, 48), QColor(230, 230, 230));
+  for (const auto& [name, img] : light) EXPECT_TRUE(img == dark.at(name)) << name;
+}
+
 // Every picture a screen names is drawn.
 TEST_F(ViewFixture, EveryPictureNamedByAScreenExists) {
   std::vector<std::string> names = {"Form1", "Form2", "Form4", "Form5", "Form6", "Form7", "Form9"};
@@ -93,6 +218,12 @@ TEST_F(ViewFixture, EveryScriptLineFitsItsTextBox) {
   int widest = 0;
   for (const auto& s : screens) {
     const int limit = InnerWidth(game.form(s.form)["T1"]);
+    // The measure holds for the box as the view draws it: frame and margins
+    // leave the text at least that much room.
+    view->sync();
+    const auto* box = view->window(s.form)->findChild<QPlainTextEdit*>("T1");
+    ASSERT_NE(box, nullptr) << s.form;
+    EXPECT_GE(box->contentsRect().width() - 2 * box->document()->documentMargin(), limit) << s.form;
     for (std::size_t step = 0; step < s.script.size(); ++step)
       for (std::string_view raw : s.script[step].lines) {
         std::string line;

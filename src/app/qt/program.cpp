@@ -19,6 +19,7 @@ int RunProgram(int argc, char** argv, const GameMaker& make, const char* first_s
     if (::mkdir(dir.constData(), 0700) == 0 || errno == EEXIST) qputenv("XDG_RUNTIME_DIR", dir);
   }
   QApplication qapp(argc, argv);
+  UseClassicLook();
 
   SteadyClock clock;
   MixedRandom random(static_cast<std::uint64_t>(clock.seed_reading()));

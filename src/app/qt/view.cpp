@@ -14,8 +14,11 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
+#include <optional>
 #include <vector>
 
 namespace app::qt {
@@ -65,18 +68,19 @@ class PictureWidget final : public QWidget {
                  QPoint(inset + Px(l->desc().x2), inset + Px(l->desc().y2)));
     }
     if (border_) {
-      // A sunken two-pixel frame.
+      // A sunken two-pixel frame in the palette's bevel colours.
+      const QPalette& pal = palette();
       const QRect r = rect();
-      p.setPen(QColor(128, 128, 128));
+      p.setPen(pal.color(QPalette::Dark));
       p.drawLine(r.topLeft(), r.topRight());
       p.drawLine(r.topLeft(), r.bottomLeft());
-      p.setPen(QColor(64, 64, 64));
+      p.setPen(pal.color(QPalette::Shadow));
       p.drawLine(r.topLeft() + QPoint(1, 1), r.topRight() + QPoint(-1, 1));
       p.drawLine(r.topLeft() + QPoint(1, 1), r.bottomLeft() + QPoint(1, -1));
-      p.setPen(QColor(255, 255, 255));
+      p.setPen(pal.color(QPalette::Light));
       p.drawLine(r.bottomLeft(), r.bottomRight());
       p.drawLine(r.topRight(), r.bottomRight());
-      p.setPen(QColor(212, 208, 200));
+      p.setPen(pal.color(QPalette::Midlight));
       p.drawLine(r.bottomLeft() + QPoint(1, -1), r.bottomRight() + QPoint(-1, -1));
       p.drawLine(r.topRight() + QPoint(-1, 1), r.bottomRight() + QPoint(-1, -1));
     }
@@ -118,6 +122,53 @@ QFont MakeFont(const Font& f) {
   return font;
 }
 
+QPalette ClassicPalette() {
+  const QColor face(212, 208, 200), white(255, 255, 255), black(0, 0, 0);
+  const QColor shadow(128, 128, 128), dark_shadow(64, 64, 64);
+  // Built from the face colour alone, not from the palette in force.
+  QPalette p(face, face);
+  for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    const bool off = group == QPalette::Disabled;
+    const QColor ink = off ? shadow : black;
+    p.setColor(group, QPalette::Window, face);
+    p.setColor(group, QPalette::WindowText, ink);
+    p.setColor(group, QPalette::Base, white);
+    p.setColor(group, QPalette::AlternateBase, face);
+    p.setColor(group, QPalette::Text, ink);
+    p.setColor(group, QPalette::PlaceholderText, shadow);
+    p.setColor(group, QPalette::Button, face);
+    p.setColor(group, QPalette::ButtonText, ink);
+    p.setColor(group, QPalette::BrightText, white);
+    // The bevels: white and face on the lit sides, grey and dark grey in
+    // the shade.
+    p.setColor(group, QPalette::Light, white);
+    p.setColor(group, QPalette::Midlight, face);
+    p.setColor(group, QPalette::Mid, QColor(160, 160, 160));
+    p.setColor(group, QPalette::Dark, shadow);
+    p.setColor(group, QPalette::Shadow, dark_shadow);
+    p.setColor(group, QPalette::Highlight, off ? shadow : QColor(10, 36, 106));
+    p.setColor(group, QPalette::HighlightedText, white);
+    p.setColor(group, QPalette::Link, QColor(0, 0, 255));
+    p.setColor(group, QPalette::LinkVisited, QColor(128, 0, 128));
+    p.setColor(group, QPalette::ToolTipBase, QColor(255, 255, 225));
+    p.setColor(group, QPalette::ToolTipText, black);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    p.setColor(group, QPalette::Accent, off ? shadow : QColor(10, 36, 106));
+#endif
+  }
+  return p;
+}
+
+void UseClassicLook() {
+  if (QApplication::style()->name() != QStringLiteral("windows"))
+    QApplication::setStyle(QStringLiteral("Windows"));
+  // Every role of every group is set, so nothing of the desktop's palette
+  // shows through; setting the application's palette also drops the
+  // palettes a desktop theme gives kinds of widgets (buttons, labels, text
+  // boxes) of their own.
+  QApplication::setPalette(ClassicPalette());
+}
+
 QPixmap Picture(const std::string& id) {
   static QHash<QString, QPixmap> cache;
   if (id.empty()) return {};
@@ -141,6 +192,7 @@ class FormWindow final : public QWidget {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (d.close_box) flags |= Qt::WindowCloseButtonHint;
     setWindowFlags(flags);
+    setObjectName(Q(form.name()));
     setWindowTitle(Q(d.caption));
     if (QPixmap icon = Picture(std::string(d.icon)); !icon.isNull()) setWindowIcon(QIcon(icon));
     setAutoFillBackground(true);
@@ -163,6 +215,8 @@ class FormWindow final : public QWidget {
     resize_client();
   }
 
+  // Mirrors the form's size and controls; its visibility is left to
+  // show_or_hide, which the view runs for every window afterwards.
   void sync(bool force = false) {
     if (force || form_.revision() != form_rev_) {
       form_rev_ = form_.revision();
@@ -173,7 +227,21 @@ class FormWindow final : public QWidget {
       revisions_[c] = c->revision();
       apply(*c, w);
     }
-    if (form_.visible() != isVisible()) setVisible(form_.visible());
+  }
+
+  // Hides the window when its form is hidden (`showing` false), or shows it
+  // when its form is shown (`showing` true).  A window shown again asks for
+  // the place it had when it was hidden, wherever the player had moved it;
+  // the first time, the window system places it.
+  void show_or_hide(bool showing) {
+    if (form_.visible() != showing || isVisible() == showing) return;
+    if (!showing) {
+      place_ = geometry().topLeft();
+      hide();
+      return;
+    }
+    if (place_ && windowHandle()) windowHandle()->setPosition(*place_);
+    show();
   }
 
  protected:
@@ -197,7 +265,13 @@ class FormWindow final : public QWidget {
         auto* l = new ClickLabel(this);
         l->clicked = click;
         l->setWordWrap(true);
+        l->setTextFormat(Qt::PlainText);
         l->setAlignment(Alignment(d.align));
+        // The caption starts right inside the frame, where its alignment
+        // puts it: no indent (Qt's default for a framed label is half an
+        // "x", which pushes the text past the bottom or right edge).
+        l->setIndent(0);
+        l->setMargin(0);
         if (d.border) {
           l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
           l->setLineWidth(1);
@@ -252,6 +326,7 @@ class FormWindow final : public QWidget {
         break;
     }
     if (w) {
+      w->setObjectName(Q(d.name));
       if (d.font) w->setFont(MakeFont(*d.font));
       QPalette pal = w->palette();
       if (d.back) {
@@ -339,6 +414,7 @@ class FormWindow final : public QWidget {
   App& app_;
   Form& form_;
   std::uint64_t form_rev_ = 0;
+  std::optional<QPoint> place_;
   bool syncing_ = false;
   std::vector<std::pair<const Control*, QWidget*>> widgets_;
   std::map<const Control*, std::uint64_t> revisions_;
@@ -361,6 +437,7 @@ View::~View() { app_.set_on_event(nullptr); }
 
 void View::sync() {
   if (app_.ended()) return;
+  std::vector<FormWindow*> all;
   for (Form* f : app_.created()) {
     auto it = windows_.find(f->name());
     if (it == windows_.end()) {
@@ -369,7 +446,14 @@ void View::sync() {
     } else {
       it->second->sync();
     }
+    all.push_back(it->second.get());
   }
+  // The game switches screens by hiding the old one before it shows the
+  // next, and so do the windows: a window manager that places a window on
+  // the free part of the screen never sees the old and the new one side by
+  // side, and puts the new one where it would have on an empty screen.
+  for (FormWindow* w : all) w->show_or_hide(false);
+  for (FormWindow* w : all) w->show_or_hide(true);
   schedule();
 }
 
@@ -396,6 +480,8 @@ void View::tick() {
 std::string InputBox::ask(App&, const std::string& prompt, const std::string& title) {
   QDialog dlg(QApplication::activeWindow());
   dlg.setWindowTitle(Q(title));
+  // The screens' default font, not the desktop's.
+  dlg.setFont(MakeFont(Font{}));
   dlg.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                      Qt::WindowCloseButtonHint);
   auto* layout = new QVBoxLayout(&dlg);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPalette>
 #include <QPixmap>
 #include <QTimer>
 #include <map>
@@ -20,6 +21,13 @@ QPixmap Picture(const std::string& id);
 // The installed family for a font name of the layouts.
 QString FontFamily(std::string_view name);
 QFont MakeFont(const Font& f);
+
+// The look of every screen, the same on any desktop: the square, bevelled
+// "Windows" style and the grey button-face palette with white text boxes and
+// black text, whatever style and colours the desktop's theme offers.  Call it
+// once the application exists and before the first window is built.
+void UseClassicLook();
+QPalette ClassicPalette();
 
 class FormWindow;
 
