@@ -70,10 +70,10 @@ const std::array<BankEntry, 30> q3a1 = {{
      "sew"},  // C
     // 10
     {{"＜３＞次の英文の（　）内の語句の意味に最も近いものを選べ。",
-      "She ( looked after ) her sick mother for three years.",
-      "1, took care of    2, looked for    3, took after    4, looked up to",
+      "The concert was ( called off ) because the singer was sick.",
+      "1, canceled    2, continued    3, finished    4, watched",
       ""},
-     "took care of"},  // S
+     "canceled"},  // S
     // 11
     {{"＜３＞次の英文の（　）内の語句の意味に最も近いものを選べ。",
       "I could not ( make out ) what he was saying.",
@@ -142,10 +142,10 @@ const std::array<BankEntry, 30> q3a1 = {{
      "telling"},  // S
     // 22
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
-      "Kyoto is the city (  ) my parents first met.",
-      "京都は私の両親が初めて出会った町です。",
-      "1, where    2, which    3, what    4, whose"},
-     "where"},  // G
+      "He is (  ) is called a walking dictionary.",
+      "彼はいわゆる生き字引だ。",
+      "1, what    2, which    3, that    4, who"},
+     "what"},  // G
     // 23
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
       "I'm sorry. I (  ) you were waiting for me.",
@@ -154,10 +154,10 @@ const std::array<BankEntry, 30> q3a1 = {{
      "didn't know"},  // SS
     // 24
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
-      "She has two brothers. One lives in Osaka, and (  ) lives in Kobe.",
-      "1, the other    2, another    3, other    4, the others",
+      "Some people like summer, and (  ) like winter.",
+      "1, others    2, the other    3, another    4, other",
       ""},
-     "the other"},  // S
+     "others"},  // S
     // 25
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
       "He is not so much a scholar (  ) a writer.",
@@ -184,16 +184,16 @@ const std::array<BankEntry, 30> q3a1 = {{
      "when"},  // L
     // 29
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
-      "I'll lend you the book (  ) you return it by Friday.",
-      "金曜日までに返してくれるなら、その本を貸してあげよう。",
-      "1, as long as    2, even if    3, unless    4, so that"},
-     "as long as"},  // G
+      "(  ) you start, you must finish it.",
+      "いったん始めたら、最後までやり通さなければならない。",
+      "1, Once    2, Until    3, Unless    4, Before"},
+     "Once"},  // G
     // 30
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
-      "The number of foreign tourists (  ) increasing every year.",
-      "1, is    2, are    3, have    4, were",
+      "Both Tom and his sister (  ) good at swimming.",
+      "1, are    2, is    3, was    4, has been",
       ""},
-     "is"},  // S
+     "are"},  // S
 }};
 
 const std::array<BankEntry, 30> q3a2 = {{
@@ -283,10 +283,10 @@ const std::array<BankEntry, 30> q3a2 = {{
      "hearing"},  // S
     // 15
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
-      "It was not until yesterday (  ) I heard the news.",
-      "昨日になって初めて私はその知らせを聞いた。",
-      "1, when    2, that    3, which    4, what"},
-     "that"},  // G
+      "(  ) rich are not always happy.",
+      "金持ちが必ずしも幸せとは限らない。",
+      "1, A    2, The    3, All    4, Those"},
+     "The"},  // G
     // 16
     {{"＜３＞ nephew の意味を選べ。",
       "１　姪　　　２　甥　　　３　叔父　　　４　孫",
@@ -337,10 +337,10 @@ const std::array<BankEntry, 30> q3a2 = {{
      "when"},  // G
     // 24
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
-      "It was (  ) exciting game that nobody left early.",
-      "1, so    2, such an    3, very    4, too",
+      "How come (  ) late again?",
+      "1, are you    2, you are    3, were you    4, did you",
       ""},
-     "such an"},  // S
+     "you are"},  // S
     // 25
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
       "If I had taken the first train, I (  ) in time for the meeting.",
@@ -373,10 +373,10 @@ const std::array<BankEntry, 30> q3a2 = {{
      "can't"},  // G
     // 30
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
-      "My bag is twice as heavy (  ) yours.",
-      "1, than    2, as    3, so    4, like",
+      "Canada is the (  ) largest country in the world.",
+      "1, two    2, second    3, twice    4, double",
       ""},
-     "as"},  // S
+     "second"},  // S
 }};
 
 const std::array<BankEntry, 30> q3a3 = {{
@@ -436,16 +436,16 @@ const std::array<BankEntry, 30> q3a3 = {{
      "execute"},  // S
     // 10
     {{"＜３＞次の英文の（　）内の語句の意味に最も近いものを選べ。",
-      "Tom ( takes after ) his father.",
-      "1, looks for    2, looks after    3, resembles    4, respects",
+      "She ( brought up ) three children by herself.",
+      "1, taught    2, adopted    3, raised    4, left",
       ""},
-     "resembles"},  // S
+     "raised"},  // S
     // 11
     {{"＜３＞次の英文の（　）内の語句の意味に最も近いものを選べ。",
-      "I ( ran into ) my English teacher at the supermarket last Sunday.",
-      "1, waited for         2, said goodbye to",
-      "3, met by chance      4, looked for     "},
-     "met by chance"},  // SS
+      "Everyone on the team ( looks up to ) the captain.",
+      "1, is afraid of    2, laughs at",
+      "3, respects        4, takes care of"},
+     "respects"},  // SS
     // 12
     {{"＜３＞( )内の語を並べ換えて英訳するには１語足りない。それはどれか。",
       "その知らせを聞いて彼女はとても喜んだ。",
@@ -526,16 +526,16 @@ const std::array<BankEntry, 30> q3a3 = {{
      "had told"},  // SS
     // 25
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
-      "This is the town (  ) I visited last year.",
+      "Nara is a city (  ) many tourists visit every year.",
       "1, where    2, in which    3, which    4, what",
       ""},
      "which"},  // S
     // 26
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
-      "It was very nice (  ) you to invite me to the party.",
-      "パーティーに招待してくれるなんて、あなたは本当に親切ですね。",
-      "1, for    2, to    3, of    4, with"},
-     "of"},  // G
+      "You cannot be (  ) careful when you drive.",
+      "車を運転するときは、いくら注意してもしすぎることはない。",
+      "1, very    2, so    3, too    4, enough"},
+     "too"},  // G
     // 27
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
       "I have lived in this city (  ) I was ten.",
@@ -556,10 +556,10 @@ const std::array<BankEntry, 30> q3a3 = {{
      "waiting"},  // S
     // 30
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
-      "Tom is (  ) taller than his father.",
-      "トムは父親よりずっと背が高い。",
-      "1, very    2, more    3, much    4, so"},
-     "much"},  // G
+      "He has no (  ) than a thousand yen with him.",
+      "彼は千円しか持っていない。",
+      "1, less    2, fewer    3, more    4, much"},
+     "more"},  // G
 }};
 
 const std::array<BankEntry, 30> q3a4 = {{
@@ -631,10 +631,10 @@ const std::array<BankEntry, 30> q3a4 = {{
      "despise"},  // S
     // 12
     {{"＜３＞次の英文の（　）内の語句の意味に最も近いものを選べ。",
-      "All the students must ( hand in ) their homework tomorrow.",
-      "1, write    2, copy    3, check    4, submit",
+      "The dove ( stands for ) peace.",
+      "1, celebrates    2, guarantees    3, protects    4, represents",
       ""},
-     "submit"},  // S
+     "represents"},  // S
     // 13
     {{"＜３＞( )内の語を並べ換えて英訳するには１語足りない。それはどれか。",
       "彼がなぜ遅れたのか誰も知らない。",
@@ -649,10 +649,10 @@ const std::array<BankEntry, 30> q3a4 = {{
      "eating"},  // S
     // 15
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
-      "He is said (  ) a great athlete in his youth.",
-      "彼は若い頃、すぐれた運動選手だったと言われている。",
-      "1, to be    2, being    3, that he was    4, to have been"},
-     "to have been"},  // G
+      "The train is (  ) to leave. Hurry up!",
+      "電車はまさに出発しようとしている。急いで！",
+      "1, almost    2, near    3, close    4, about"},
+     "about"},  // G
     // 16
     {{"＜３＞ nod の意味を選べ。",
       "１　ささやく　　　２　叫ぶ　　　３　ほほえむ　　　４　うなずく",

@@ -31,16 +31,16 @@ const std::array<BankEntry, 30> q4a1 = {{
      "surprised"},  // JE
     // 3
     {{"＜４＞空所を補うのに最も適切なものを選べ。",
-      "彼が来るかどうかわからない。",
-      "I don't know (  ) he will come or not.",
-      "1, whether    2, that    3, what    4, which"},
-     "whether"},  // JE
+      "今日の私があるのは両親のおかげだ。",
+      "I owe (  ) I am today to my parents.",
+      "1, what    2, that    3, which    4, who"},
+     "what"},  // JE
     // 4
     {{"＜４＞空所を補うのに最も適切なものを選べ。",
-      "The girl (  ) father is a doctor is my friend.",
-      "1, whose    2, who    3, which    4, that",
+      "I don't feel like (  ) out tonight.",
+      "1, going    2, to go    3, to going    4, went",
       ""},
-     "whose"},  // S
+     "going"},  // S
     // 5
     {{"＜４＞次のうち、第１アクセントの位置が他の３つの場合と異なる",
       "      ものを選べ。",
@@ -119,10 +119,10 @@ const std::array<BankEntry, 30> q4a1 = {{
      "産出する"},  // C
     // 21
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
-      "She has lived in this town (  ) she was a child.",
-      "1, since    2, for    3, during    4, until",
+      "(  ) I was staying in London, I visited many museums.",
+      "1, While    2, During    3, For    4, By",
       ""},
-     "since"},  // S
+     "While"},  // S
     // 22
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
       "Would you mind (  ) a little more slowly?",
@@ -131,10 +131,10 @@ const std::array<BankEntry, 30> q4a1 = {{
      "speaking"},  // S
     // 23
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
-      "This is the park (  ) we used to play baseball as children.",
-      "1, where    2, which    3, what    4, whose",
+      "Don't forget (  ) this letter on your way to school.",
+      "1, to post    2, posting    3, to posting    4, post",
       ""},
-     "where"},  // S
+     "to post"},  // S
     // 24
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
       "She is looking forward to (  ) her grandparents this summer.",
@@ -173,10 +173,10 @@ const std::array<BankEntry, 30> q4a1 = {{
      "did she pass"},  // SS
     // 30
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
-      "A: Do you mind if I open the window?",
-      "B: (  ). It is very hot in here.",
-      "1, Not at all    2, Yes, I do    3, No, thank you    4, I'm afraid so"},
-     "Not at all"},  // L
+      "A: Shall I carry your bag? It looks heavy.",
+      "B: (  ). Thank you very much.",
+      "1, Yes, please    2, Yes, you shall    3, No, I shan't    4, Yes, I do"},
+     "Yes, please"},  // L
 }};
 
 const std::array<BankEntry, 30> q4a2 = {{
@@ -194,16 +194,16 @@ const std::array<BankEntry, 30> q4a2 = {{
      "could have caught"},  // JE
     // 3
     {{"＜４＞空所を補うのに最も適切なものを選べ。",
-      "彼は私を１時間も待たせた。",
-      "He kept me (  ) for an hour.",
-      "1, wait    2, waiting    3, to wait    4, waited"},
-     "waiting"},  // JE
+      "彼は毎日２時間ピアノの練習をして過ごす。",
+      "He spends two hours (  ) the piano every day.",
+      "1, to practice    2, practicing    3, practice    4, for practicing"},
+     "practicing"},  // JE
     // 4
     {{"＜４＞空所を補うのに最も適切なものを選べ。",
-      "It was foolish (  ) me to believe such a story.",
-      "1, for    2, of    3, to    4, with",
+      "My mother is busy (  ) dinner now.",
+      "1, to cook    2, cooking    3, for cooking    4, cook",
       ""},
-     "of"},  // S
+     "cooking"},  // S
     // 5
     {{"＜４＞次のうち、第１アクセントの位置が他の３つの場合と異なる",
       "      ものを選べ。",
@@ -296,10 +296,10 @@ const std::array<BankEntry, 30> q4a2 = {{
      "each"},  // S
     // 23
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
-      "He is the tallest (  ) the three boys.",
-      "1, in    2, of    3, than    4, at",
+      "Kyoto is one of the oldest (  ) in Japan.",
+      "1, city    2, cities    3, a city    4, the city",
       ""},
-     "of"},  // S
+     "cities"},  // S
     // 24
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
       "The letter (  ) in French, so I couldn't read it.",
@@ -320,10 +320,10 @@ const std::array<BankEntry, 30> q4a2 = {{
      "worrying"},  // G
     // 27
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
-      "She (  ) have written this letter. She doesn't know any Japanese.",
-      "彼女がこの手紙を書いたはずがない。彼女は日本語を全然知らないのだから。",
-      "1, must    2, cannot    3, should    4, need"},
-     "cannot"},  // G
+      "The ground is wet. It (  ) have rained last night.",
+      "地面がぬれている。昨夜雨が降ったにちがいない。",
+      "1, can't    2, must    3, should    4, need"},
+     "must"},  // G
     // 28
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
       "Nobody knows (  ).",
@@ -455,10 +455,10 @@ const std::array<BankEntry, 30> q4a3 = {{
      "working"},  // S
     // 22
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
-      "Put on your coat, (  ) you will catch a cold.",
-      "1, and    2, but    3, or    4, so",
+      "Eggs are sold (  ) the dozen.",
+      "1, in    2, for    3, by    4, at",
       ""},
-     "or"},  // S
+     "by"},  // S
     // 23
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
       "I have lost my umbrella, so I must buy (  ).",
@@ -485,10 +485,10 @@ const std::array<BankEntry, 30> q4a3 = {{
      "has been"},  // G
     // 27
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
-      "I have never read (  ) a moving story.",
-      "こんなに感動的な物語は読んだことがない。",
-      "1, so    2, very    3, such    4, too"},
-     "such"},  // G
+      "(  ) is your new teacher like?",
+      "新しい先生はどんな人ですか。",
+      "1, How    2, Who    3, What    4, Which"},
+     "What"},  // G
     // 28
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
       "Please let me (  ) if you need any help.",
@@ -503,10 +503,10 @@ const std::array<BankEntry, 30> q4a3 = {{
      "talking to Mary"},  // SS
     // 30
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
-      "You can use my bike (  ) you bring it back by six.",
-      "1, unless             2, in case",
-      "3, as long as         4, even if"},
-     "as long as"},  // SS
+      "(  ) I visit my grandmother, she gives me cookies.",
+      "1, At the time    2, In time",
+      "3, Every time     4, All the time"},
+     "Every time"},  // SS
 }};
 
 const std::array<BankEntry, 30> q4a4 = {{
@@ -524,10 +524,10 @@ const std::array<BankEntry, 30> q4a4 = {{
      "to solve"},  // JE
     // 3
     {{"＜４＞空所を補うのに最も適切なものを選べ。",
-      "Hardly (  ) I gone out when it began to rain.",
-      "私が外出するとすぐに雨が降り出した。",
-      "1, have    2, did    3, was    4, had"},
-     "had"},  // G
+      "You (  ) have bought any milk. We still have plenty.",
+      "牛乳を買う必要はなかったのに。まだたくさんあるから。",
+      "1, must not    2, could not    3, should    4, need not"},
+     "need not"},  // G
     // 4
     {{"＜４＞空所を補うのに最も適切なものを選べ。",
       "She looked at me (  ) she had seen a ghost.",
@@ -656,10 +656,10 @@ const std::array<BankEntry, 30> q4a4 = {{
      "at"},  // G
     // 28
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
-      "If it (  ) for the rain, we would have enjoyed the picnic.",
-      "雨さえなかったら、ピクニックを楽しめたのに。",
-      "1, is not    2, does not    3, has not been    4, had not been"},
-     "had not been"},  // G
+      "I'd rather you (  ) smoke in this room.",
+      "この部屋ではたばこを吸わないでほしいのですが。",
+      "1, don't    2, won't    3, wouldn't    4, didn't"},
+     "didn't"},  // G
     // 29
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
       "The old man sat on the bench (  ).",

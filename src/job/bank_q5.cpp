@@ -25,11 +25,11 @@ const std::array<BankEntry, 30> q5a1 = {{
       "1, than    2, when    3, that    4, then",
       ""},
      "than"},  // S
-    {{"＜５＞次のうち、第１アクセントのある母音の発音が ( machine ) の",
+    {{"＜５＞次のうち、第１アクセントのある母音の発音が ( brain ) の",
       "      場合と同じものを選べ。",
-      "1, police    2, pretty    3, women    4, busy",
+      "1, station    2, breakfast    3, many    4, any",
       ""},
-     "police"},  // T
+     "station"},  // T
     {{"＜５＞空所を埋めるとき、* の箇所に入るものを選べ。",
       "彼は私に窓を開けたままにしておくように言った。",
       "He (  )( * )(  )(  ) the window open.",
@@ -116,15 +116,15 @@ const std::array<BankEntry, 30> q5a1 = {{
       ""},
      "than"},  // S
     {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
-      "This is the village (  ) the famous painter spent his last years.",
-      "1, where    2, which    3, what    4, whose",
+      "My dog follows me (  ) I go.",
+      "1, wherever    2, whoever    3, whatever    4, whichever",
       ""},
-     "where"},  // S
+     "wherever"},  // S
     {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
-      "Not only (  ) she write novels, but she also paints pictures.",
-      "1, does    2, is    3, has    4, was",
+      "He was so kind as (  ) me to the station.",
+      "1, to take    2, taking    3, take    4, to taking",
       ""},
-     "does"},  // S
+     "to take"},  // S
     {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
       "The students were tired, and (  ) was the teacher.",
       "1, so    2, neither    3, too    4, either",
@@ -136,10 +136,10 @@ const std::array<BankEntry, 30> q5a1 = {{
       ""},
      "were"},  // S
     {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
-      "She (  ) have seen him yesterday, because he was abroad all week.",
-      "1, can't    2, must    3, should    4, will",
+      "You (  ) well be proud of your son.",
+      "1, may    2, can    3, must    4, will",
       ""},
-     "can't"},  // S
+     "may"},  // S
     {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
       "I (  ) this novel by the time the summer vacation ends.",
       "1, will have read         2, have read    ",
@@ -269,10 +269,10 @@ const std::array<BankEntry, 30> q5a2 = {{
       ""},
      "comes"},  // S
     {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
-      "She is the youngest (  ) the five children.",
-      "1, in    2, of    3, at    4, than",
+      "Please come home as early as (  ).",
+      "1, possibly    2, possible    3, probable    4, able",
       ""},
-     "of"},  // S
+     "possible"},  // S
     {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
       "I have three sisters. One is a nurse, and (  ) are students.",
       "1, other    2, the others    3, another    4, others",
@@ -304,10 +304,10 @@ const std::array<BankEntry, 30> q5a2 = {{
       "3, of us to exercise         4, us to exercise"},
      "for us to exercise"},  // SS
     {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
-      "It was careless (  ) you to leave your bag on the train.",
-      "電車にかばんを置き忘れるなんて、君は不注意だったね。",
-      "1, for    2, of    3, to    4, with"},
-     "of"},  // G
+      "I had difficulty (  ) his house.",
+      "彼の家を見つけるのに苦労した。",
+      "1, to find    2, finding    3, for finding    4, found"},
+     "finding"},  // G
     {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
       "He has been sick in bed (  ) last Friday.",
       "彼は先週の金曜日からずっと病気で寝ている。",
@@ -417,10 +417,10 @@ const std::array<BankEntry, 30> q5a3 = {{
       ""},
      "あこがれる"},  // C
     {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
-      "The pen (  ) I lost yesterday was a present from my uncle.",
-      "1, what    2, where    3, which    4, whose",
+      "Her bag is the same color (  ) mine.",
+      "1, that    2, like    3, as    4, with",
       ""},
-     "which"},  // S
+     "as"},  // S
     {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
       "Let's go on a picnic if it (  ) fine tomorrow.",
       "1, will be    2, would be    3, is    4, being",
