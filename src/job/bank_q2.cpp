@@ -83,7 +83,7 @@ const std::array<BankEntry, 30> q2a1 = {{
       "1, Either    2, Both    3, Neither    4, All"},
      "Either"},  // L
     {{"＜２＞ generous の意味を選べ。",
-      "１　気前のよい　　　２　けちな　　　３　臆病な　　　４　退屈な",
+      "１　気前のよい　　　２　けちな　　　３　好奇心の強い　　　４　退屈な",
       "",
       ""},
      "気前のよい"},  // C
@@ -236,12 +236,12 @@ const std::array<BankEntry, 30> q2a2 = {{
       "1, Thank you    2, That's OK    3, You're welcome    4, Yes, you are"},
      "That's OK"},  // L
     {{"＜２＞ glance の意味を選べ。",
-      "１　にらむ　　　２　ちらりと見る　　　３　見つめる　　　４　叫ぶ",
+      "１　にらむ　　　２　ちらりと見る　　　３　見つめる　　　４　じっと眺める",
       "",
       ""},
      "ちらりと見る"},  // C
     {{"＜２＞ hesitate の意味を選べ。",
-      "１　急ぐ　　　２　ためらう　　　３　憎む　　　４　祝う",
+      "１　急ぐ　　　２　ためらう　　　３　憎む　　　４　引き受ける",
       "",
       ""},
      "ためらう"},  // C
@@ -389,12 +389,12 @@ const std::array<BankEntry, 30> q2a3 = {{
       "3, arrived    4, approached"},
      "arrived"},  // SS
     {{"＜２＞ grief の意味を選べ。",
-      "１　喜び　　　２　怒り　　　３　深い悲しみ　　　４　驚き",
+      "１　喜び　　　２　大きな満足感　　　３　深い悲しみ　　　４　驚き",
       "",
       ""},
      "深い悲しみ"},  // C
     {{"＜２＞ humid の意味を選べ。",
-      "１　寒い　　　２　明るい　　　３　湿気の多い　　　４　謙虚な",
+      "１　寒い　　　２　明るい　　　３　湿気の多い　　　４　ユーモアのある",
       "",
       ""},
      "湿気の多い"},  // C
@@ -478,7 +478,7 @@ const std::array<BankEntry, 30> q2a4 = {{
      "to call"},  // S
     {{"＜２＞次の英文の（　）内の語句の意味に最も近いものを選べ。",
       "Please ( hand in ) your report by Friday.",
-      "1, write    2, check    3, read    4, submit",
+      "1, write    2, check    3, correct    4, submit",
       ""},
      "submit"},  // S
     {{"＜２＞次のうち、他の３つと全く異質の意味をもつ単語を選べ。",
@@ -508,7 +508,7 @@ const std::array<BankEntry, 30> q2a4 = {{
      "Clever as she was"},  // SS
     {{"＜２＞次の英文の（　）内に入れるのに不適切なものを選べ。",
       "There are (  ) apples in the basket.",
-      "1, a few    2, many    3, several    4, a little",
+      "1, a few    2, a lot of    3, several    4, a little",
       ""},
      "a little"},  // S
     {{"＜２＞次の英文の（　）内の語句の意味に最も近いものを選べ。",
@@ -552,7 +552,7 @@ const std::array<BankEntry, 30> q2a4 = {{
       ""},
      "侮辱する"},  // C
     {{"＜２＞ jealous の意味を選べ。",
-      "１　陽気な　　　２　正直な　　　３　謙虚な　　　４　嫉妬深い",
+      "１　熱中している　　　２　正直な　　　３　謙虚な　　　４　嫉妬深い",
       "",
       ""},
      "嫉妬深い"},  // C

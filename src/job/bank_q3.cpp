@@ -255,7 +255,7 @@ const std::array<BankEntry, 30> q3a2 = {{
     {{"＜３＞次の語の組み合わせのうち、２語の発音が全く同じものを",
       "      選べ。",
       "1, walk - work      2, right - write",
-      "3, law - low        4, hard - heard "},
+      "3, bought - boat    4, hard - heard"},
      "right - write"},  // TS
     // 11
     {{"＜３＞次の英文の（　）内の語句の意味に最も近いものを選べ。",
@@ -478,7 +478,7 @@ const std::array<BankEntry, 30> q3a3 = {{
      "孤児"},  // C
     // 17
     {{"＜３＞ opponent の意味を選べ。",
-      "１　支持者　　　２　審判　　　３　対戦相手　　　４　同僚",
+      "１　支持者　　　２　チームメイト　　　３　対戦相手　　　４　同僚",
       "",
       ""},
      "対戦相手"},  // C
@@ -626,7 +626,7 @@ const std::array<BankEntry, 30> q3a4 = {{
     // 11
     {{"＜３＞次の英文の（　）内の語句の意味に最も近いものを選べ。",
       "You should not ( look down on ) people who are poor.",
-      "1, help    2, trust    3, avoid    4, despise",
+      "1, respect    2, trust    3, avoid    4, despise",
       ""},
      "despise"},  // S
     // 12
@@ -644,7 +644,7 @@ const std::array<BankEntry, 30> q3a4 = {{
     // 14
     {{"＜３＞次の英文の（　）内に入る最も適切なものを選べ。",
       "He went out without (  ) breakfast.",
-      "1, eat    2, to eat    3, ate    4, eating",
+      "1, eat    2, to eat    3, to eating    4, eating",
       ""},
      "eating"},  // S
     // 15
@@ -667,7 +667,7 @@ const std::array<BankEntry, 30> q3a4 = {{
      "原始的な"},  // C
     // 18
     {{"＜３＞ proverb の意味を選べ。",
-      "１　形容詞　　　２　証拠　　　３　予言　　　４　ことわざ",
+      "１　形容詞　　　２　証拠　　　３　物語の教訓　　　４　ことわざ",
       "",
       ""},
      "ことわざ"},  // C

@@ -44,8 +44,8 @@ const std::array<BankEntry, 30> q4a1 = {{
     // 5
     {{"＜４＞次のうち、第１アクセントの位置が他の３つの場合と異なる",
       "      ものを選べ。",
-      "1, volunteer          2, discover",
-      "3, important          4, remember"},
+      "1, volunteer    2, department",
+      "3, important    4, remember"},
      "volunteer"},  // TS
     // 6
     {{"＜４＞次のうち、第１アクセントのある母音の発音が他の３つの場合と",
@@ -56,7 +56,7 @@ const std::array<BankEntry, 30> q4a1 = {{
     // 7
     {{"＜４＞次のうち、第１アクセントのある母音の発音が他の３つの場合と",
       "      異なるものを選べ。",
-      "1, famous    2, cabin    3, habit    4, panic",
+      "1, famous    2, channel    3, habit    4, panic",
       ""},
      "famous"},  // T
     // 8
@@ -77,7 +77,9 @@ const std::array<BankEntry, 30> q4a1 = {{
      "quickly"},  // C
     // 11
     {{"＜４＞次のうち、他の３つと性質を異にする語を選べ。",
-      "1, furniture    2, table    3, chair    4, desk", "", ""},
+      "1, furniture    2, table    3, chair    4, bookshelf",
+      "",
+      ""},
      "furniture"},  // C
     // 12
     {{"＜４＞ urban の反意語を選べ。",
@@ -207,8 +209,8 @@ const std::array<BankEntry, 30> q4a2 = {{
     // 5
     {{"＜４＞次のうち、第１アクセントの位置が他の３つの場合と異なる",
       "      ものを選べ。",
-      "1, photograph         2, photographer",
-      "3, telephone          4, calendar"},
+      "1, photograph    2, photographer",
+      "3, telephone     4, dictionaries"},
      "photographer"},  // TS
     // 6
     {{"＜４＞次のうち、第１アクセントのある母音の発音が他の３つの場合と",
@@ -244,7 +246,9 @@ const std::array<BankEntry, 30> q4a2 = {{
      "stopped"},  // C
     // 12
     {{"＜４＞ temporary の反意語を選べ。",
-      "1, brief    2, permanent    3, sudden    4, partial", "", ""},
+      "1, brief    2, permanent    3, sudden    4, transient",
+      "",
+      ""},
      "permanent"},  // C
     // 13
     {{"＜４＞ timid の意味として最も適当なものを次の中から選べ。",
@@ -268,7 +272,9 @@ const std::array<BankEntry, 30> q4a2 = {{
      "不足"},  // C
     // 17
     {{"＜４＞ sigh の意味を選べ。",
-      "１　光景　　　２　ため息　　　３　署名　　　４　合図", "", ""},
+      "１　見晴らし　　　２　ため息　　　３　署名　　　４　合図",
+      "",
+      ""},
      "ため息"},  // C
     // 18
     {{"＜４＞ summit の意味を選べ。",
@@ -360,7 +366,7 @@ const std::array<BankEntry, 30> q4a3 = {{
     // 3
     {{"＜４＞空所を補うのに最も適切なものを選べ。",
       "There are two cups on the table. One is red, and (  ) is blue.",
-      "1, another    2, other    3, the other    4, others",
+      "1, another    2, other    3, the other    4, the others",
       ""},
      "the other"},  // S
     // 4
@@ -372,8 +378,8 @@ const std::array<BankEntry, 30> q4a3 = {{
     // 5
     {{"＜４＞次のうち、第１アクセントの位置が他の３つの場合と異なる",
       "      ものを選べ。",
-      "1, economy            2, convenient ",
-      "3, interesting        4, development"},
+      "1, particularly    2, convenient",
+      "3, interesting     4, development"},
      "interesting"},  // TS
     // 6
     {{"＜４＞次のうち、第１アクセントのある母音の発音が他の３つの場合と",
@@ -405,11 +411,15 @@ const std::array<BankEntry, 30> q4a3 = {{
      "boxes"},  // C
     // 11
     {{"＜４＞次のうち、他の３つと性質を異にする語を選べ。",
-      "1, happy    2, careful    3, happiness    4, useful", "", ""},
+      "1, happy    2, careful    3, happiness    4, comfortable",
+      "",
+      ""},
      "happiness"},  // C
     // 12
     {{"＜４＞ vertical の反意語を選べ。",
-      "1, straight    2, upright    3, horizontal    4, narrow", "", ""},
+      "1, straight    2, upright    3, horizontal    4, perpendicular",
+      "",
+      ""},
      "horizontal"},  // C
     // 13
     {{"＜４＞ weary の意味として最も適当なものを次の中から選べ。",
@@ -433,8 +443,10 @@ const std::array<BankEntry, 30> q4a3 = {{
      "土壌"},  // C
     // 17
     {{"＜４＞ stare の意味を選べ。",
-      "１　星座　　　２　階段　　　３　じっと見つめる　　　４　驚かす", "", ""},
-     "じっと見つめる"},  // C
+      "１　星座　　　２　階段　　　３　見つめる　　　４　怖がらせる",
+      "",
+      ""},
+     "見つめる"},  // C
     // 18
     {{"＜４＞ triumph の意味を選べ。",
       "１　裁判　　　２　三角形　　　３　勝利　　　４　部族", "", ""},
@@ -520,7 +532,7 @@ const std::array<BankEntry, 30> q4a4 = {{
     {{"＜４＞空所を補うのに最も適切なものを選べ。",
       "その問題は難しすぎて私には解けない。",
       "The problem is too difficult for me (  ).",
-      "1, solve    2, solving    3, solved    4, to solve"},
+      "1, solve    2, solving    3, to solving    4, to solve"},
      "to solve"},  // JE
     // 3
     {{"＜４＞空所を補うのに最も適切なものを選べ。",
@@ -588,8 +600,8 @@ const std::array<BankEntry, 30> q4a4 = {{
      "unwilling to change your mind"},  // CS
     // 15
     {{"＜４＞ tremendous の意味として最も適当なものを次の中から選べ。",
-      "1, very small         2, full of fear                ",
-      "3, slightly wrong     4, very great in amount or size",
+      "1, very small        2, shaking because of fear or cold",
+      "3, slightly wrong    4, very great in amount or size",
       ""},
      "very great in amount or size"},  // CS
     // 16
@@ -610,8 +622,10 @@ const std::array<BankEntry, 30> q4a4 = {{
      "しわ"},  // C
     // 20
     {{"＜４＞ thirst の意味を選べ。",
-      "１　木曜日　　　２　感謝　　　３　思考　　　４　のどの渇き", "", ""},
-     "のどの渇き"},  // C
+      "１　木曜日　　　２　感謝　　　３　思考　　　４　渇き",
+      "",
+      ""},
+     "渇き"},  // C
     // 21
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
       "I'd like you to meet a friend of (  ).",

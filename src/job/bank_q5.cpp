@@ -66,7 +66,7 @@ const std::array<BankEntry, 30> q5a1 = {{
       ""},
      "separate"},  // C
     {{"＜５＞次のうち、Spelling が正しいものを選べ。",
-      "1, embarrass    2, tommorow    3, occured    4, wierd",
+      "1, embarrass    2, tommorow    3, occured    4, acommodate",
       "",
       ""},
      "embarrass"},  // C
@@ -166,7 +166,7 @@ const std::array<BankEntry, 30> q5a2 = {{
     {{"＜５＞空所を補うのに最も適切なものを選べ。",
       "彼は病気のため、会議に出席できなかった。",
       "His illness (  ) him from attending the meeting.",
-      "1, made    2, prevented    3, let    4, caused"},
+      "1, encouraged    2, prevented    3, let    4, caused"},
      "prevented"},  // JE
     {{"＜５＞空所を補うのに最も適切なものを選べ。",
       "Would you mind (  ) your music down a little?",
@@ -180,7 +180,7 @@ const std::array<BankEntry, 30> q5a2 = {{
      "the wiser"},  // S
     {{"＜５＞次のうち、第１アクセントのある母音の発音が ( food ) の",
       "      場合と同じものを選べ。",
-      "1, woman    2, movement    3, cookie    4, sugar",
+      "1, bookshelf    2, movement    3, cookie    4, sugar",
       ""},
      "movement"},  // T
     {{"＜５＞空所を埋めるとき、* の箇所に入るものを選べ。",
@@ -219,7 +219,7 @@ const std::array<BankEntry, 30> q5a2 = {{
       ""},
      "foreign"},  // C
     {{"＜５＞次のうち、Spelling が正しいものを選べ。",
-      "1, recomend    2, professional    3, occassion    4, priviledge",
+      "1, responsibilty    2, professional    3, occassion    4, priviledge",
       "",
       ""},
      "professional"},  // C
@@ -372,7 +372,7 @@ const std::array<BankEntry, 30> q5a3 = {{
       ""},
      "tomorrow"},  // C
     {{"＜５＞次のうち、Spelling が正しいものを選べ。",
-      "1, comittee    2, greatful    3, immediately    4, existance",
+      "1, comittee    2, unfortunatly    3, immediately    4, existance",
       "",
       ""},
      "immediately"},  // C
@@ -482,7 +482,7 @@ const std::array<BankEntry, 30> q5a4 = {{
     {{"＜５＞空所を補うのに最も適切なものを選べ。",
       "I am not (  ) to lift this heavy box.",
       "私はこの重い箱を持ち上げられるほど力が強くない。",
-      "1, too strong    2, so strong    3, very strong    4, strong enough"},
+      "1, enough strong    2, so strong    3, very strong    4, strong enough"},
      "strong enough"},  // G
     {{"＜５＞次のうち、第１アクセントのある母音の発音が ( warm ) の",
       "      場合と同じものを選べ。",
@@ -520,7 +520,7 @@ const std::array<BankEntry, 30> q5a4 = {{
       ""},
      "carreer"},  // C
     {{"＜５＞次のうち、Spelling が正しいものを選べ。",
-      "1, mispell    2, dilema    3, harrass    4, pronunciation",
+      "1, mispell    2, recomendation    3, harrass    4, pronunciation",
       "",
       ""},
      "pronunciation"},  // C
@@ -532,7 +532,7 @@ const std::array<BankEntry, 30> q5a4 = {{
     {{"＜５＞ 次の説明に相当するものを選べ。",
       "a person who studies the stars, the planets and other objects",
       "in space",
-      "1, astronaut    2, geologist    3, biologist    4, astronomer"},
+      "1, astronaut    2, meteorologist    3, biologist    4, astronomer"},
      "astronomer"},  // L
     {{"＜５＞ 次の説明に相当するものを選べ。",
       "the money that you pay to travel on a bus, a train or a plane,",
