@@ -136,10 +136,10 @@ const std::array<BankEntry, 30> q3a1 = {{
      "気が進まない"},  // C
     // 21
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
-      "There is no (  ) when the next big earthquake will come.",
-      "1, telling    2, to tell    3, tell    4, told",
+      "It goes without (  ) that health is important.",
+      "1, saying    2, to saying    3, say    4, said",
       ""},
-     "telling"},  // S
+     "saying"},  // S
     // 22
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
       "He is (  ) is called a walking dictionary.",
@@ -166,10 +166,10 @@ const std::array<BankEntry, 30> q3a1 = {{
      "as"},  // G
     // 26
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
-      "By the time you get home, I (  ) dinner.",
-      "1, will have finished      2, would have finished",
-      "3, had been finishing      4, have finished      "},
-     "will have finished"},  // SS
+      "I'll stay here for (  ) three days.",
+      "1, another       2, other",
+      "3, the others    4, more"},
+     "another"},  // SS
     // 27
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
       "Not until he lost his health (  ) he realize its value.",
@@ -331,10 +331,10 @@ const std::array<BankEntry, 30> q3a2 = {{
      "to wait"},  // SS
     // 23
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
-      "Hardly had I left home (  ) it began to rain.",
-      "家を出るか出ないかのうちに雨が降り出した。",
-      "1, than    2, when    3, then    4, as"},
-     "when"},  // G
+      "She was (  ) on the sofa when I came home.",
+      "私が帰宅したとき、彼女はソファーで横になっていた。",
+      "1, laying    2, lying    3, lain    4, lied"},
+     "lying"},  // G
     // 24
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
       "How come (  ) late again?",
@@ -520,10 +520,10 @@ const std::array<BankEntry, 30> q3a3 = {{
      "speaking"},  // S
     // 24
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
-      "I wish I (  ) her the truth yesterday.",
-      "1, told            2, would tell",
-      "3, had told        4, have told"},
-     "had told"},  // SS
+      "(  ) I had more time!",
+      "1, If so      2, Only if",
+      "3, If only    4, Even if"},
+     "If only"},  // SS
     // 25
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
       "Nara is a city (  ) many tourists visit every year.",
@@ -643,10 +643,10 @@ const std::array<BankEntry, 30> q3a4 = {{
      "Nobody knows why he was late."},  // JE
     // 14
     {{"＜３＞次の英文の（　）内に入る最も適切なものを選べ。",
-      "He went out without (  ) breakfast.",
-      "1, eat    2, to eat    3, to eating    4, eating",
+      "When it comes (  ) English, she is the best in our class.",
+      "1, for    2, at    3, in    4, to",
       ""},
-     "eating"},  // S
+     "to"},  // S
     // 15
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
       "The train is (  ) to leave. Hurry up!",
@@ -691,10 +691,10 @@ const std::array<BankEntry, 30> q3a4 = {{
      "hearing"},  // S
     // 22
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
-      "The bridge (  ) now, so we have to take another road.",
-      "1, builds         2, is building   ",
-      "3, has built      4, is being built"},
-     "is being built"},  // SS
+      "I was spoken (  ) by a stranger on the train.",
+      "1, by    2, with",
+      "3, at    4, to"},
+     "to"},  // SS
     // 23
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
       "(  ) it not been for the map, we would have lost our way.",
@@ -709,10 +709,10 @@ const std::array<BankEntry, 30> q3a4 = {{
      "in"},  // S
     // 25
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
-      "When I got to the station, the train (  ).",
-      "1, already leaves          2, has already left",
-      "3, is already leaving      4, had already left"},
-     "had already left"},  // SS
+      "It will not be long (  ) spring comes.",
+      "1, after     2, since",
+      "3, unless    4, before"},
+     "before"},  // SS
     // 26
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
       "She is the last person (  ) would break a promise.",
@@ -727,10 +727,10 @@ const std::array<BankEntry, 30> q3a4 = {{
      "That's all right"},  // L
     // 28
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
-      "Let's start the meeting as soon as everyone (  ).",
-      "1, will arrive    2, arrived    3, will have arrived    4, arrives",
+      "I could (  ) hear him because of the noise.",
+      "1, hard    2, harder    3, hardest    4, hardly",
       ""},
-     "arrives"},  // S
+     "hardly"},  // S
     // 29
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
       "My father (  ) a lot since he retired.",

@@ -190,10 +190,10 @@ const std::array<BankEntry, 30> q4a2 = {{
      "watching"},  // JE
     // 2
     {{"＜４＞空所を補うのに最も適切なものを選べ。",
-      "もっと早く家を出ていたら、電車に間に合ったのに。",
-      "If I had left home earlier, I (  ) the train.",
-      "1, would catch    2, could have caught    3, can catch    4, had caught"},
-     "could have caught"},  // JE
+      "タクシーに乗った。そうでなければ飛行機に乗り遅れていただろう。",
+      "I took a taxi; (  ) I would have missed the plane.",
+      "1, therefore    2, otherwise    3, however    4, moreover"},
+     "otherwise"},  // JE
     // 3
     {{"＜４＞空所を補うのに最も適切なものを選べ。",
       "彼は毎日２時間ピアノの練習をして過ごす。",
@@ -290,10 +290,10 @@ const std::array<BankEntry, 30> q4a2 = {{
      "ささやく"},  // C
     // 21
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
-      "I'll call you as soon as I (  ) home.",
-      "1, will get    2, get    3, got    4, getting",
+      "The two girls looked at (  ) and smiled.",
+      "1, each others    2, each other    3, one other    4, the other",
       ""},
-     "get"},  // S
+     "each other"},  // S
     // 22
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
       "There are thirty students here, and (  ) of them has a computer.",
@@ -314,10 +314,10 @@ const std::array<BankEntry, 30> q4a2 = {{
      "was written"},  // S
     // 25
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
-      "I'd rather stay home (  ) go out tonight.",
-      "今夜は出かけるよりも家にいたい。",
-      "1, to    2, than    3, but    4, or"},
-     "than"},  // G
+      "She got married (  ) a doctor last year.",
+      "彼女は昨年医者と結婚した。",
+      "1, with    2, to    3, for    4, by"},
+     "to"},  // G
     // 26
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
       "It is no use (  ) about the past.",
@@ -332,10 +332,10 @@ const std::array<BankEntry, 30> q4a2 = {{
      "must"},  // G
     // 28
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
-      "Nobody knows (  ).",
-      "1, where does he live    2, where he lives   ",
-      "3, where lives he        4, where did he live"},
-     "where he lives"},  // SS
+      "(  ) is the best season to visit Kyoto?",
+      "1, Do you think when    2, When do you think",
+      "3, Do you know when     4, When you think"},
+     "When do you think"},  // SS
     // 29
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
       "(  ), I would buy a big house by the sea.",
@@ -542,10 +542,10 @@ const std::array<BankEntry, 30> q4a4 = {{
      "need not"},  // G
     // 4
     {{"＜４＞空所を補うのに最も適切なものを選べ。",
-      "She looked at me (  ) she had seen a ghost.",
-      "1, as long as         2, so that",
-      "3, unless             4, as if"},
-     "as if"},  // SS
+      "(  ) I know, he is an honest man.",
+      "1, As long as    2, As soon as",
+      "3, As well as    4, As far as"},
+     "As far as"},  // SS
     // 5
     {{"＜４＞次のうち、第１アクセントの位置が他の３つの場合と異なる",
       "      ものを選べ。",

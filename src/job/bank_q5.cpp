@@ -174,10 +174,10 @@ const std::array<BankEntry, 30> q5a2 = {{
       "1, to turn    2, turning    3, turn    4, turned"},
      "turning"},  // G
     {{"＜５＞空所を補うのに最も適切なものを選べ。",
-      "The older he grew, (  ) he became.",
-      "1, wise    2, the wiser    3, wiser    4, the wisest",
+      "I like him (  ) better for his faults.",
+      "1, more    2, all the    3, so    4, the most",
       ""},
-     "the wiser"},  // S
+     "all the"},  // S
     {{"＜５＞次のうち、第１アクセントのある母音の発音が ( food ) の",
       "      場合と同じものを選べ。",
       "1, bookshelf    2, movement    3, cookie    4, sugar",
@@ -279,10 +279,10 @@ const std::array<BankEntry, 30> q5a2 = {{
       ""},
      "the others"},  // S
     {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
-      "The thief was seen (  ) the house by a passerby.",
-      "1, enter    2, to enter    3, entered    4, enters",
+      "He suggested (  ) a taxi.",
+      "1, to take    2, taking    3, take    4, took",
       ""},
-     "to enter"},  // S
+     "taking"},  // S
     {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
       "(  ) he studied hard, he failed the exam.",
       "1, Because    2, Though    3, Despite    4, So",
@@ -590,10 +590,10 @@ const std::array<BankEntry, 30> q5a4 = {{
       ""},
      "running"},  // S
     {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
-      "You had better (  ) to the doctor at once.",
-      "1, going    2, to go    3, went    4, go",
+      "When I was a child, I (  ) often go fishing with my father.",
+      "1, will    2, was    3, should    4, would",
       ""},
-     "go"},  // S
+     "would"},  // S
     {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
       "This box is too heavy for a child (  ).",
       "1, carry    2, carrying    3, carried    4, to carry",
