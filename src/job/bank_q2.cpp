@@ -364,10 +364,10 @@ const std::array<BankEntry, 30> q2a3 = {{
       ""},
      "slow"},  // C
     {{"＜２＞次の英文の（　）に入る最も適切なものを選べ。",
-      "It is kind of you (  ) me the way.",
-      "1, show       2, showing    ",
-      "3, to show    4, to showing"},
-     "to show"},  // SS
+      "(  ) people came to the party.",
+      "1, Quite many     2, A quite few",
+      "3, Quite a few    4, Very a few"},
+     "Quite a few"},  // SS
     {{"＜２＞次の英文の（　）内の語句の意味に最も近いものを選べ。",
       "He ( turned down ) our offer.",
       "1, accepted    2, considered    ",
@@ -577,10 +577,10 @@ const std::array<BankEntry, 30> q2a4 = {{
       "1, cross    2, crossing    3, to cross    4, crossed"},
      "crossed"},  // G
     {{"＜２＞次の英文の（　）に入る最も適切なものを選べ。",
-      "I am looking for a house (  ) roof is red.",
-      "1, which    2, that    3, what    4, whose",
+      "This is (  ) he solved the problem.",
+      "1, the way how    2, what    3, which    4, how",
       ""},
-     "whose"},  // S
+     "how"},  // S
     {{"＜２＞次の英文の（　）に入る最も適切なものを選べ。",
       "By next April, I (  ) English for six years.",
       "1, study           2, am studying      ",
@@ -597,10 +597,10 @@ const std::array<BankEntry, 30> q2a4 = {{
       "1, mail    2, mailing    3, mailed    4, to mail"},
      "to mail"},  // G
     {{"＜２＞次の英文の（　）に入る最も適切なものを選べ。",
-      "It (  ) be true. He must be joking.",
-      "1, must    2, may    3, should    4, can't",
+      "Please (  ) your hand if you have a question.",
+      "1, rise    2, arise    3, rose    4, raise",
       ""},
-     "can't"},  // S
+     "raise"},  // S
     {{"＜２＞次の英文の（　）に入る最も適切なものを選べ。",
       "Of the two, this bag is (  ) expensive.",
       "1, most    2, the most    3, much    4, the more",

@@ -277,10 +277,10 @@ const std::array<BankEntry, 30> q3a2 = {{
      "He talks as if he knew everything."},  // JE
     // 14
     {{"＜３＞次の英文の（　）内に入る最も適切なものを選べ。",
-      "I remember (  ) him sing at the school festival last year.",
-      "1, to hear    2, hearing    3, hear    4, heard",
+      "She gave me a useful (  ) of advice.",
+      "1, cup    2, piece    3, sheet    4, glass",
       ""},
-     "hearing"},  // S
+     "piece"},  // S
     // 15
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
       "(  ) rich are not always happy.",
@@ -325,10 +325,10 @@ const std::array<BankEntry, 30> q3a2 = {{
      "rains"},  // S
     // 22
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
-      "I was made (  ) for two hours at the station.",
-      "1, wait         2, to wait",
-      "3, waiting      4, waited "},
-     "to wait"},  // SS
+      "She (  ) lives in this town. She moved to Osaka last year.",
+      "1, not longer    2, no longer",
+      "3, any longer    4, never longer"},
+     "no longer"},  // SS
     // 23
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
       "She was (  ) on the sofa when I came home.",
@@ -349,10 +349,10 @@ const std::array<BankEntry, 30> q3a2 = {{
      "would have been"},  // SS
     // 26
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
-      "I'd like to have my hair (  ).",
-      "私は髪を切ってもらいたい。",
-      "1, to cut    2, cut    3, cutting    4, be cut"},
-     "cut"},  // G
+      "Don't wake the (  ) baby.",
+      "眠っている赤ちゃんを起こさないで。",
+      "1, slept    2, sleeping    3, asleep    4, sleepily"},
+     "sleeping"},  // G
     // 27
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
       "She speaks English (  ) than her brother.",
@@ -361,10 +361,10 @@ const std::array<BankEntry, 30> q3a2 = {{
      "better"},  // S
     // 28
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
-      "The doctor advised him (  ) so much.",
-      "1, not drink            2, not to drink",
-      "3, to not drinking      4, don't drink "},
-     "not to drink"},  // SS
+      "I want to eat (  ) tonight.",
+      "1, hot something    2, something hot",
+      "3, hot anything     4, a hot something"},
+     "something hot"},  // SS
     // 29
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
       "You (  ) have seen him there. He was in Tokyo then.",
@@ -514,10 +514,10 @@ const std::array<BankEntry, 30> q3a3 = {{
      "do"},  // G
     // 23
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
-      "I am not used to (  ) in front of many people.",
-      "1, speak    2, spoke    3, speaking    4, be spoken",
+      "This town is known (  ) its hot springs.",
+      "1, as    2, to    3, for    4, with",
       ""},
-     "speaking"},  // S
+     "for"},  // S
     // 24
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
       "(  ) I had more time!",
@@ -685,10 +685,10 @@ const std::array<BankEntry, 30> q3a4 = {{
      "辞職する"},  // C
     // 21
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
-      "We are looking forward to (  ) from you soon.",
-      "1, hear    2, be heard    3, heard    4, hearing",
+      "They never meet (  ) quarreling.",
+      "1, with    2, by    3, instead of    4, without",
       ""},
-     "hearing"},  // S
+     "without"},  // S
     // 22
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
       "I was spoken (  ) by a stranger on the train.",

@@ -127,10 +127,10 @@ const std::array<BankEntry, 30> q4a1 = {{
      "While"},  // S
     // 22
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
-      "Would you mind (  ) a little more slowly?",
-      "1, speaking    2, to speak    3, speak    4, spoken",
+      "(  ) of the students passed the exam.",
+      "1, Most    2, Almost    3, The most    4, Mostly",
       ""},
-     "speaking"},  // S
+     "Most"},  // S
     // 23
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
       "Don't forget (  ) this letter on your way to school.",
@@ -139,10 +139,10 @@ const std::array<BankEntry, 30> q4a1 = {{
      "to post"},  // S
     // 24
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
-      "She is looking forward to (  ) her grandparents this summer.",
-      "1, visiting    2, visit    3, be visiting    4, have visited",
+      "May I (  ) your dictionary for a minute?",
+      "1, borrow    2, lend    3, borrowing    4, lent",
       ""},
-     "visiting"},  // S
+     "borrow"},  // S
     // 25
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
       "(  ) it rained heavily, the game was not put off.",
@@ -151,10 +151,10 @@ const std::array<BankEntry, 30> q4a1 = {{
      "Although"},  // G
     // 26
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
-      "The higher we climbed, (  ) it became.",
-      "高く登れば登るほど、寒くなった。",
-      "1, the colder    2, colder    3, the coldest    4, coldest"},
-     "the colder"},  // G
+      "There is (  ) food for everyone.",
+      "全員に行き渡るだけの食べ物がある。",
+      "1, enough    2, plenty    3, much enough    4, too"},
+     "enough"},  // G
     // 27
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
       "I wish I (  ) a car.",
@@ -169,10 +169,10 @@ const std::array<BankEntry, 30> q4a1 = {{
      "such a cold day"},  // SS
     // 29
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
-      "Not only (  ) the test, but she also got the top score.",
-      "1, did she pass       2, she passed",
-      "3, she did pass       4, passed she"},
-     "did she pass"},  // SS
+      "(  ) English every day is important.",
+      "1, Speaking       2, Speak",
+      "3, To speaking    4, Spoken"},
+     "Speaking"},  // SS
     // 30
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
       "A: Shall I carry your bag? It looks heavy.",
@@ -184,10 +184,10 @@ const std::array<BankEntry, 30> q4a1 = {{
 const std::array<BankEntry, 30> q4a2 = {{
     // 1
     {{"＜４＞空所を補うのに最も適切なものを選べ。",
-      "この映画は何度も見る価値がある。",
-      "This movie is worth (  ) many times.",
-      "1, to watch    2, watching    3, watch    4, to be watched"},
-     "watching"},  // JE
+      "その学校は生徒に昼食を提供している。",
+      "The school provides its students (  ) lunch.",
+      "1, for    2, with    3, from    4, by"},
+     "with"},  // JE
     // 2
     {{"＜４＞空所を補うのに最も適切なものを選べ。",
       "タクシーに乗った。そうでなければ飛行機に乗り遅れていただろう。",
@@ -296,10 +296,10 @@ const std::array<BankEntry, 30> q4a2 = {{
      "each other"},  // S
     // 22
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
-      "There are thirty students here, and (  ) of them has a computer.",
-      "1, all    2, each    3, both    4, most",
+      "We regard him (  ) the best player on the team.",
+      "1, for    2, as    3, to    4, like",
       ""},
-     "each"},  // S
+     "as"},  // S
     // 23
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
       "Kyoto is one of the oldest (  ) in Japan.",
@@ -308,10 +308,10 @@ const std::array<BankEntry, 30> q4a2 = {{
      "cities"},  // S
     // 24
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
-      "The letter (  ) in French, so I couldn't read it.",
-      "1, wrote    2, was written    3, was writing    4, has written",
+      "(  ) as fifty people were invited to the wedding.",
+      "1, As much    2, As many    3, So many    4, Too many",
       ""},
-     "was written"},  // S
+     "As many"},  // S
     // 25
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
       "She got married (  ) a doctor last year.",
@@ -338,10 +338,10 @@ const std::array<BankEntry, 30> q4a2 = {{
      "When do you think"},  // SS
     // 29
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
-      "(  ), I would buy a big house by the sea.",
-      "1, If I am rich         2, Were I rich   ",
-      "3, If I will be rich    4, When I am rich"},
-     "Were I rich"},  // SS
+      "(  ) students like math.",
+      "1, Not every    2, Not all",
+      "3, All not      4, Any not"},
+     "Not all"},  // SS
     // 30
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
       "The students were told to hand in their reports by Friday, but",
@@ -365,10 +365,10 @@ const std::array<BankEntry, 30> q4a3 = {{
      "as"},  // JE
     // 3
     {{"＜４＞空所を補うのに最も適切なものを選べ。",
-      "There are two cups on the table. One is red, and (  ) is blue.",
-      "1, another    2, other    3, the other    4, the others",
+      "This book is (  ) great use to students.",
+      "1, in    2, for    3, of    4, with",
       ""},
-     "the other"},  // S
+     "of"},  // S
     // 4
     {{"＜４＞空所を補うのに最も適切なものを選べ。",
       "She could not make herself (  ) in the noisy room.",
@@ -461,10 +461,10 @@ const std::array<BankEntry, 30> q4a3 = {{
      "賃金"},  // C
     // 21
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
-      "My father is used to (  ) late at night.",
-      "1, work    2, be working    3, working    4, have worked",
+      "A man robbed her (  ) her bag.",
+      "1, from    2, with    3, of    4, off",
       ""},
-     "working"},  // S
+     "of"},  // S
     // 22
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
       "Eggs are sold (  ) the dozen.",
@@ -479,10 +479,10 @@ const std::array<BankEntry, 30> q4a3 = {{
      "one"},  // S
     // 24
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
-      "(  ) from the hill, the town looks beautiful.",
-      "1, Seeing    2, To see    3, Seen    4, Having seen",
+      "I can't decide (  ) to buy the red one or the blue one.",
+      "1, if    2, that    3, whether    4, so that",
       ""},
-     "Seen"},  // S
+     "whether"},  // S
     // 25
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
       "Tom runs (  ) than any other boy in his class.",
@@ -676,10 +676,10 @@ const std::array<BankEntry, 30> q4a4 = {{
      "didn't"},  // G
     // 29
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
-      "The old man sat on the bench (  ).",
-      "1, with closing his eyes    2, with his eyes close ",
-      "3, in his eyes closed       4, with his eyes closed"},
-     "with his eyes closed"},  // SS
+      "It is (  ) to rain this afternoon.",
+      "1, probable    2, possible",
+      "3, perhaps     4, likely"},
+     "likely"},  // SS
     // 30
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
       "Many people think that money is the most important thing in life,",

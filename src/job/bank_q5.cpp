@@ -16,10 +16,10 @@ const std::array<BankEntry, 30> q5a1 = {{
       "1, Whether    2, If    3, What    4, Which"},
      "Whether"},  // JE
     {{"＜５＞空所を補うのに最も適切なものを選べ。",
-      "My grandmother is not used to (  ) a smartphone.",
-      "祖母はスマートフォンを使うことに慣れていない。",
-      "1, using    2, use    3, used    4, be using"},
-     "using"},  // G
+      "(  ) she passed the exam surprised everyone.",
+      "彼女が試験に合格したことに皆が驚いた。",
+      "1, That    2, What    3, It    4, Which"},
+     "That"},  // G
     {{"＜５＞空所を補うのに最も適切なものを選べ。",
       "No sooner had the game started (  ) it began to snow.",
       "1, than    2, when    3, that    4, then",
@@ -31,10 +31,10 @@ const std::array<BankEntry, 30> q5a1 = {{
       ""},
      "station"},  // T
     {{"＜５＞空所を埋めるとき、* の箇所に入るものを選べ。",
-      "彼は私に窓を開けたままにしておくように言った。",
-      "He (  )( * )(  )(  ) the window open.",
-      "1, me    2, leave    3, told    4, to"},
-     "He told me to leave the window open."},  // JE
+      "私たちは計画をあきらめざるをえなかった。",
+      "We had (  )( * )(  )(  ) give up the plan.",
+      "1, choice    2, to    3, no    4, but"},
+     "We had no choice but to give up the plan."},  // JE
     {{"＜５＞次のうち、第１アクセントのある母音の発音が ( blood ) の",
       "      場合と同じものを選べ。",
       "1, country    2, common    3, counter    4, college",
@@ -151,10 +151,10 @@ const std::array<BankEntry, 30> q5a1 = {{
       "3, is spoken         4, which speaks"},
      "spoken"},  // SS
     {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
-      "(  ) in a hurry, the letter had a lot of mistakes.",
-      "急いで書かれたので、その手紙には間違いがたくさんあった。",
-      "1, Written    2, Writing    3, To write    4, Having written"},
-     "Written"},  // G
+      "(  ) from his accent, he must be from Osaka.",
+      "なまりから判断すると、彼は大阪出身にちがいない。",
+      "1, Judging    2, Judged    3, Judge    4, Judgment"},
+     "Judging"},  // G
     {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
       "She had her purse (  ) on the crowded train.",
       "彼女は混雑した電車で財布を盗まれた。",
@@ -164,15 +164,15 @@ const std::array<BankEntry, 30> q5a1 = {{
 
 const std::array<BankEntry, 30> q5a2 = {{
     {{"＜５＞空所を補うのに最も適切なものを選べ。",
-      "彼は病気のため、会議に出席できなかった。",
-      "His illness (  ) him from attending the meeting.",
-      "1, encouraged    2, prevented    3, let    4, caused"},
-     "prevented"},  // JE
+      "この歌を聞くと、学生時代を思い出す。",
+      "This song reminds me (  ) my school days.",
+      "1, to    2, of    3, for    4, from"},
+     "of"},  // JE
     {{"＜５＞空所を補うのに最も適切なものを選べ。",
-      "Would you mind (  ) your music down a little?",
-      "音楽の音量を少し下げていただけませんか。",
-      "1, to turn    2, turning    3, turn    4, turned"},
-     "turning"},  // G
+      "I heard my name (  ) from behind.",
+      "後ろから自分の名前が呼ばれるのが聞こえた。",
+      "1, call    2, called    3, calling    4, to call"},
+     "called"},  // G
     {{"＜５＞空所を補うのに最も適切なものを選べ。",
       "I like him (  ) better for his faults.",
       "1, more    2, all the    3, so    4, the most",
@@ -422,10 +422,10 @@ const std::array<BankEntry, 30> q5a3 = {{
       ""},
      "as"},  // S
     {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
-      "Let's go on a picnic if it (  ) fine tomorrow.",
-      "1, will be    2, would be    3, is    4, being",
+      "(  ) a beautiful day it is!",
+      "1, How    2, Such    3, What    4, So",
       ""},
-     "is"},  // S
+     "What"},  // S
     {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
       "Speak louder (  ) everyone in the room can hear you.",
       "1, so as    2, in order    3, so that    4, in case of",
@@ -437,10 +437,10 @@ const std::array<BankEntry, 30> q5a3 = {{
       ""},
      "far"},  // S
     {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
-      "I don't have a pen. Can you lend me (  )?",
-      "1, it    2, ones    3, one    4, them",
+      "I don't like carrots, and my sister doesn't, (  ).",
+      "1, too    2, also    3, either    4, neither",
       ""},
-     "one"},  // S
+     "either"},  // S
     {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
       "She told me that she (  ) to Hawaii the year before.",
       "1, has been    2, will go    3, had been    4, goes",
@@ -595,10 +595,10 @@ const std::array<BankEntry, 30> q5a4 = {{
       ""},
      "would"},  // S
     {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
-      "This box is too heavy for a child (  ).",
-      "1, carry    2, carrying    3, carried    4, to carry",
+      "Milk is made (  ) butter and cheese.",
+      "1, of    2, from    3, by    4, into",
       ""},
-     "to carry"},  // S
+     "into"},  // S
     {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
       "We have (  ) this week.",
       "1, many homeworks         2, a lot of homeworks    ",
