@@ -686,7 +686,7 @@ const std::array<BankEntry, 30> q3a4 = {{
     // 21
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
       "They never meet (  ) quarreling.",
-      "1, with    2, by    3, instead of    4, without",
+      "1, with    2, by    3, besides    4, without",
       ""},
      "without"},  // S
     // 22
