@@ -259,10 +259,10 @@ const std::array<BankEntry, 30> q3a2 = {{
      "right - write"},  // TS
     // 11
     {{"＜３＞次の英文の（　）内の語句の意味に最も近いものを選べ。",
-      "The school trip was ( put off ) until next month.",
-      "1, held    2, postponed    3, announced    4, ended",
+      "It took her a long time to ( get over ) her illness.",
+      "1, complain of    2, overcome    3, report    4, forget",
       ""},
-     "postponed"},  // S
+     "overcome"},  // S
     // 12
     {{"＜３＞次の英文の（　）内の語句の意味に最も近いものを選べ。",
       "She ( gave up ) her dream of becoming a singer.",
