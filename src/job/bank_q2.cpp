@@ -83,7 +83,7 @@ const std::array<BankEntry, 30> q2a1 = {{
       "1, Either    2, Both    3, Neither    4, All"},
      "Either"},  // L
     {{"＜２＞ generous の意味を選べ。",
-      "１　気前のよい　　　２　けちな　　　３　臆病な　　　４　退屈な",
+      "１　気前のよい　　　２　けちな　　　３　好奇心の強い　　　４　退屈な",
       "",
       ""},
      "気前のよい"},  // C
@@ -236,12 +236,12 @@ const std::array<BankEntry, 30> q2a2 = {{
       "1, Thank you    2, That's OK    3, You're welcome    4, Yes, you are"},
      "That's OK"},  // L
     {{"＜２＞ glance の意味を選べ。",
-      "１　にらむ　　　２　ちらりと見る　　　３　見つめる　　　４　叫ぶ",
+      "１　にらむ　　　２　ちらりと見る　　　３　見つめる　　　４　じっと眺める",
       "",
       ""},
      "ちらりと見る"},  // C
     {{"＜２＞ hesitate の意味を選べ。",
-      "１　急ぐ　　　２　ためらう　　　３　憎む　　　４　祝う",
+      "１　急ぐ　　　２　ためらう　　　３　憎む　　　４　引き受ける",
       "",
       ""},
      "ためらう"},  // C
@@ -364,10 +364,10 @@ const std::array<BankEntry, 30> q2a3 = {{
       ""},
      "slow"},  // C
     {{"＜２＞次の英文の（　）に入る最も適切なものを選べ。",
-      "It is kind of you (  ) me the way.",
-      "1, show       2, showing    ",
-      "3, to show    4, to showing"},
-     "to show"},  // SS
+      "(  ) people came to the party.",
+      "1, Quite many     2, A quite few",
+      "3, Quite a few    4, Very a few"},
+     "Quite a few"},  // SS
     {{"＜２＞次の英文の（　）内の語句の意味に最も近いものを選べ。",
       "He ( turned down ) our offer.",
       "1, accepted    2, considered    ",
@@ -389,12 +389,12 @@ const std::array<BankEntry, 30> q2a3 = {{
       "3, arrived    4, approached"},
      "arrived"},  // SS
     {{"＜２＞ grief の意味を選べ。",
-      "１　喜び　　　２　怒り　　　３　深い悲しみ　　　４　驚き",
+      "１　喜び　　　２　大きな満足感　　　３　深い悲しみ　　　４　驚き",
       "",
       ""},
      "深い悲しみ"},  // C
     {{"＜２＞ humid の意味を選べ。",
-      "１　寒い　　　２　明るい　　　３　湿気の多い　　　４　謙虚な",
+      "１　寒い　　　２　明るい　　　３　湿気の多い　　　４　ユーモアのある",
       "",
       ""},
      "湿気の多い"},  // C
@@ -478,7 +478,7 @@ const std::array<BankEntry, 30> q2a4 = {{
      "to call"},  // S
     {{"＜２＞次の英文の（　）内の語句の意味に最も近いものを選べ。",
       "Please ( hand in ) your report by Friday.",
-      "1, write    2, check    3, read    4, submit",
+      "1, write    2, check    3, correct    4, submit",
       ""},
      "submit"},  // S
     {{"＜２＞次のうち、他の３つと全く異質の意味をもつ単語を選べ。",
@@ -508,7 +508,7 @@ const std::array<BankEntry, 30> q2a4 = {{
      "Clever as she was"},  // SS
     {{"＜２＞次の英文の（　）内に入れるのに不適切なものを選べ。",
       "There are (  ) apples in the basket.",
-      "1, a few    2, many    3, several    4, a little",
+      "1, a few    2, a lot of    3, several    4, a little",
       ""},
      "a little"},  // S
     {{"＜２＞次の英文の（　）内の語句の意味に最も近いものを選べ。",
@@ -552,7 +552,7 @@ const std::array<BankEntry, 30> q2a4 = {{
       ""},
      "侮辱する"},  // C
     {{"＜２＞ jealous の意味を選べ。",
-      "１　陽気な　　　２　正直な　　　３　謙虚な　　　４　嫉妬深い",
+      "１　熱中している　　　２　正直な　　　３　謙虚な　　　４　嫉妬深い",
       "",
       ""},
      "嫉妬深い"},  // C
@@ -577,10 +577,10 @@ const std::array<BankEntry, 30> q2a4 = {{
       "1, cross    2, crossing    3, to cross    4, crossed"},
      "crossed"},  // G
     {{"＜２＞次の英文の（　）に入る最も適切なものを選べ。",
-      "I am looking for a house (  ) roof is red.",
-      "1, which    2, that    3, what    4, whose",
+      "This is (  ) he solved the problem.",
+      "1, the way how    2, what    3, which    4, how",
       ""},
-     "whose"},  // S
+     "how"},  // S
     {{"＜２＞次の英文の（　）に入る最も適切なものを選べ。",
       "By next April, I (  ) English for six years.",
       "1, study           2, am studying      ",
@@ -597,10 +597,10 @@ const std::array<BankEntry, 30> q2a4 = {{
       "1, mail    2, mailing    3, mailed    4, to mail"},
      "to mail"},  // G
     {{"＜２＞次の英文の（　）に入る最も適切なものを選べ。",
-      "It (  ) be true. He must be joking.",
-      "1, must    2, may    3, should    4, can't",
+      "Please (  ) your hand if you have a question.",
+      "1, rise    2, arise    3, rose    4, raise",
       ""},
-     "can't"},  // S
+     "raise"},  // S
     {{"＜２＞次の英文の（　）に入る最も適切なものを選べ。",
       "Of the two, this bag is (  ) expensive.",
       "1, most    2, the most    3, much    4, the more",

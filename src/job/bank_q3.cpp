@@ -70,10 +70,10 @@ const std::array<BankEntry, 30> q3a1 = {{
      "sew"},  // C
     // 10
     {{"＜３＞次の英文の（　）内の語句の意味に最も近いものを選べ。",
-      "She ( looked after ) her sick mother for three years.",
-      "1, took care of    2, looked for    3, took after    4, looked up to",
+      "The concert was ( called off ) because the singer was sick.",
+      "1, canceled    2, continued    3, finished    4, watched",
       ""},
-     "took care of"},  // S
+     "canceled"},  // S
     // 11
     {{"＜３＞次の英文の（　）内の語句の意味に最も近いものを選べ。",
       "I could not ( make out ) what he was saying.",
@@ -136,16 +136,16 @@ const std::array<BankEntry, 30> q3a1 = {{
      "気が進まない"},  // C
     // 21
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
-      "There is no (  ) when the next big earthquake will come.",
-      "1, telling    2, to tell    3, tell    4, told",
+      "It goes without (  ) that health is important.",
+      "1, saying    2, to saying    3, say    4, said",
       ""},
-     "telling"},  // S
+     "saying"},  // S
     // 22
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
-      "Kyoto is the city (  ) my parents first met.",
-      "京都は私の両親が初めて出会った町です。",
-      "1, where    2, which    3, what    4, whose"},
-     "where"},  // G
+      "He is (  ) is called a walking dictionary.",
+      "彼はいわゆる生き字引だ。",
+      "1, what    2, which    3, that    4, who"},
+     "what"},  // G
     // 23
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
       "I'm sorry. I (  ) you were waiting for me.",
@@ -154,10 +154,10 @@ const std::array<BankEntry, 30> q3a1 = {{
      "didn't know"},  // SS
     // 24
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
-      "She has two brothers. One lives in Osaka, and (  ) lives in Kobe.",
-      "1, the other    2, another    3, other    4, the others",
+      "Some people like summer, and (  ) like winter.",
+      "1, others    2, the other    3, another    4, other",
       ""},
-     "the other"},  // S
+     "others"},  // S
     // 25
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
       "He is not so much a scholar (  ) a writer.",
@@ -166,10 +166,10 @@ const std::array<BankEntry, 30> q3a1 = {{
      "as"},  // G
     // 26
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
-      "By the time you get home, I (  ) dinner.",
-      "1, will have finished      2, would have finished",
-      "3, had been finishing      4, have finished      "},
-     "will have finished"},  // SS
+      "I'll stay here for (  ) three days.",
+      "1, another       2, other",
+      "3, the others    4, more"},
+     "another"},  // SS
     // 27
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
       "Not until he lost his health (  ) he realize its value.",
@@ -184,16 +184,16 @@ const std::array<BankEntry, 30> q3a1 = {{
      "when"},  // L
     // 29
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
-      "I'll lend you the book (  ) you return it by Friday.",
-      "金曜日までに返してくれるなら、その本を貸してあげよう。",
-      "1, as long as    2, even if    3, unless    4, so that"},
-     "as long as"},  // G
+      "(  ) you start, you must finish it.",
+      "いったん始めたら、最後までやり通さなければならない。",
+      "1, Once    2, Until    3, Unless    4, Before"},
+     "Once"},  // G
     // 30
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
-      "The number of foreign tourists (  ) increasing every year.",
-      "1, is    2, are    3, have    4, were",
+      "Both Tom and his sister (  ) good at swimming.",
+      "1, are    2, is    3, was    4, has been",
       ""},
-     "is"},  // S
+     "are"},  // S
 }};
 
 const std::array<BankEntry, 30> q3a2 = {{
@@ -255,14 +255,14 @@ const std::array<BankEntry, 30> q3a2 = {{
     {{"＜３＞次の語の組み合わせのうち、２語の発音が全く同じものを",
       "      選べ。",
       "1, walk - work      2, right - write",
-      "3, law - low        4, hard - heard "},
+      "3, bought - boat    4, hard - heard"},
      "right - write"},  // TS
     // 11
     {{"＜３＞次の英文の（　）内の語句の意味に最も近いものを選べ。",
-      "The school trip was ( put off ) until next month.",
-      "1, held    2, postponed    3, announced    4, ended",
+      "It took her a long time to ( get over ) her illness.",
+      "1, complain of    2, overcome    3, report    4, forget",
       ""},
-     "postponed"},  // S
+     "overcome"},  // S
     // 12
     {{"＜３＞次の英文の（　）内の語句の意味に最も近いものを選べ。",
       "She ( gave up ) her dream of becoming a singer.",
@@ -277,16 +277,16 @@ const std::array<BankEntry, 30> q3a2 = {{
      "He talks as if he knew everything."},  // JE
     // 14
     {{"＜３＞次の英文の（　）内に入る最も適切なものを選べ。",
-      "I remember (  ) him sing at the school festival last year.",
-      "1, to hear    2, hearing    3, hear    4, heard",
+      "She gave me a useful (  ) of advice.",
+      "1, cup    2, piece    3, sheet    4, glass",
       ""},
-     "hearing"},  // S
+     "piece"},  // S
     // 15
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
-      "It was not until yesterday (  ) I heard the news.",
-      "昨日になって初めて私はその知らせを聞いた。",
-      "1, when    2, that    3, which    4, what"},
-     "that"},  // G
+      "(  ) rich are not always happy.",
+      "金持ちが必ずしも幸せとは限らない。",
+      "1, A    2, The    3, All    4, Those"},
+     "The"},  // G
     // 16
     {{"＜３＞ nephew の意味を選べ。",
       "１　姪　　　２　甥　　　３　叔父　　　４　孫",
@@ -325,22 +325,22 @@ const std::array<BankEntry, 30> q3a2 = {{
      "rains"},  // S
     // 22
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
-      "I was made (  ) for two hours at the station.",
-      "1, wait         2, to wait",
-      "3, waiting      4, waited "},
-     "to wait"},  // SS
+      "She (  ) lives in this town. She moved to Osaka last year.",
+      "1, not longer    2, no longer",
+      "3, any longer    4, never longer"},
+     "no longer"},  // SS
     // 23
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
-      "Hardly had I left home (  ) it began to rain.",
-      "家を出るか出ないかのうちに雨が降り出した。",
-      "1, than    2, when    3, then    4, as"},
-     "when"},  // G
+      "She was (  ) on the sofa when I came home.",
+      "私が帰宅したとき、彼女はソファーで横になっていた。",
+      "1, laying    2, lying    3, lain    4, lied"},
+     "lying"},  // G
     // 24
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
-      "It was (  ) exciting game that nobody left early.",
-      "1, so    2, such an    3, very    4, too",
+      "How come (  ) late again?",
+      "1, are you    2, you are    3, were you    4, did you",
       ""},
-     "such an"},  // S
+     "you are"},  // S
     // 25
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
       "If I had taken the first train, I (  ) in time for the meeting.",
@@ -349,10 +349,10 @@ const std::array<BankEntry, 30> q3a2 = {{
      "would have been"},  // SS
     // 26
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
-      "I'd like to have my hair (  ).",
-      "私は髪を切ってもらいたい。",
-      "1, to cut    2, cut    3, cutting    4, be cut"},
-     "cut"},  // G
+      "Don't wake the (  ) baby.",
+      "眠っている赤ちゃんを起こさないで。",
+      "1, slept    2, sleeping    3, asleep    4, sleepily"},
+     "sleeping"},  // G
     // 27
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
       "She speaks English (  ) than her brother.",
@@ -361,10 +361,10 @@ const std::array<BankEntry, 30> q3a2 = {{
      "better"},  // S
     // 28
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
-      "The doctor advised him (  ) so much.",
-      "1, not drink            2, not to drink",
-      "3, to not drinking      4, don't drink "},
-     "not to drink"},  // SS
+      "I want to eat (  ) tonight.",
+      "1, hot something    2, something hot",
+      "3, hot anything     4, a hot something"},
+     "something hot"},  // SS
     // 29
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
       "You (  ) have seen him there. He was in Tokyo then.",
@@ -373,10 +373,10 @@ const std::array<BankEntry, 30> q3a2 = {{
      "can't"},  // G
     // 30
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
-      "My bag is twice as heavy (  ) yours.",
-      "1, than    2, as    3, so    4, like",
+      "Canada is the (  ) largest country in the world.",
+      "1, two    2, second    3, twice    4, double",
       ""},
-     "as"},  // S
+     "second"},  // S
 }};
 
 const std::array<BankEntry, 30> q3a3 = {{
@@ -436,16 +436,16 @@ const std::array<BankEntry, 30> q3a3 = {{
      "execute"},  // S
     // 10
     {{"＜３＞次の英文の（　）内の語句の意味に最も近いものを選べ。",
-      "Tom ( takes after ) his father.",
-      "1, looks for    2, looks after    3, resembles    4, respects",
+      "She ( brought up ) three children by herself.",
+      "1, taught    2, adopted    3, raised    4, left",
       ""},
-     "resembles"},  // S
+     "raised"},  // S
     // 11
     {{"＜３＞次の英文の（　）内の語句の意味に最も近いものを選べ。",
-      "I ( ran into ) my English teacher at the supermarket last Sunday.",
-      "1, waited for         2, said goodbye to",
-      "3, met by chance      4, looked for     "},
-     "met by chance"},  // SS
+      "Everyone on the team ( looks up to ) the captain.",
+      "1, is afraid of    2, laughs at",
+      "3, respects        4, takes care of"},
+     "respects"},  // SS
     // 12
     {{"＜３＞( )内の語を並べ換えて英訳するには１語足りない。それはどれか。",
       "その知らせを聞いて彼女はとても喜んだ。",
@@ -478,7 +478,7 @@ const std::array<BankEntry, 30> q3a3 = {{
      "孤児"},  // C
     // 17
     {{"＜３＞ opponent の意味を選べ。",
-      "１　支持者　　　２　審判　　　３　対戦相手　　　４　同僚",
+      "１　支持者　　　２　チームメイト　　　３　対戦相手　　　４　同僚",
       "",
       ""},
      "対戦相手"},  // C
@@ -514,28 +514,28 @@ const std::array<BankEntry, 30> q3a3 = {{
      "do"},  // G
     // 23
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
-      "I am not used to (  ) in front of many people.",
-      "1, speak    2, spoke    3, speaking    4, be spoken",
+      "This town is known (  ) its hot springs.",
+      "1, as    2, to    3, for    4, with",
       ""},
-     "speaking"},  // S
+     "for"},  // S
     // 24
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
-      "I wish I (  ) her the truth yesterday.",
-      "1, told            2, would tell",
-      "3, had told        4, have told"},
-     "had told"},  // SS
+      "(  ) I had more time!",
+      "1, If so      2, Only if",
+      "3, If only    4, Even if"},
+     "If only"},  // SS
     // 25
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
-      "This is the town (  ) I visited last year.",
+      "Nara is a city (  ) many tourists visit every year.",
       "1, where    2, in which    3, which    4, what",
       ""},
      "which"},  // S
     // 26
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
-      "It was very nice (  ) you to invite me to the party.",
-      "パーティーに招待してくれるなんて、あなたは本当に親切ですね。",
-      "1, for    2, to    3, of    4, with"},
-     "of"},  // G
+      "You cannot be (  ) careful when you drive.",
+      "車を運転するときは、いくら注意してもしすぎることはない。",
+      "1, very    2, so    3, too    4, enough"},
+     "too"},  // G
     // 27
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
       "I have lived in this city (  ) I was ten.",
@@ -556,10 +556,10 @@ const std::array<BankEntry, 30> q3a3 = {{
      "waiting"},  // S
     // 30
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
-      "Tom is (  ) taller than his father.",
-      "トムは父親よりずっと背が高い。",
-      "1, very    2, more    3, much    4, so"},
-     "much"},  // G
+      "He has no (  ) than a thousand yen with him.",
+      "彼は千円しか持っていない。",
+      "1, less    2, fewer    3, more    4, much"},
+     "more"},  // G
 }};
 
 const std::array<BankEntry, 30> q3a4 = {{
@@ -626,15 +626,15 @@ const std::array<BankEntry, 30> q3a4 = {{
     // 11
     {{"＜３＞次の英文の（　）内の語句の意味に最も近いものを選べ。",
       "You should not ( look down on ) people who are poor.",
-      "1, help    2, trust    3, avoid    4, despise",
+      "1, respect    2, trust    3, avoid    4, despise",
       ""},
      "despise"},  // S
     // 12
     {{"＜３＞次の英文の（　）内の語句の意味に最も近いものを選べ。",
-      "All the students must ( hand in ) their homework tomorrow.",
-      "1, write    2, copy    3, check    4, submit",
+      "The dove ( stands for ) peace.",
+      "1, celebrates    2, guarantees    3, protects    4, represents",
       ""},
-     "submit"},  // S
+     "represents"},  // S
     // 13
     {{"＜３＞( )内の語を並べ換えて英訳するには１語足りない。それはどれか。",
       "彼がなぜ遅れたのか誰も知らない。",
@@ -643,16 +643,16 @@ const std::array<BankEntry, 30> q3a4 = {{
      "Nobody knows why he was late."},  // JE
     // 14
     {{"＜３＞次の英文の（　）内に入る最も適切なものを選べ。",
-      "He went out without (  ) breakfast.",
-      "1, eat    2, to eat    3, ate    4, eating",
+      "When it comes (  ) English, she is the best in our class.",
+      "1, for    2, at    3, in    4, to",
       ""},
-     "eating"},  // S
+     "to"},  // S
     // 15
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
-      "He is said (  ) a great athlete in his youth.",
-      "彼は若い頃、すぐれた運動選手だったと言われている。",
-      "1, to be    2, being    3, that he was    4, to have been"},
-     "to have been"},  // G
+      "The train is (  ) to leave. Hurry up!",
+      "電車はまさに出発しようとしている。急いで！",
+      "1, almost    2, near    3, close    4, about"},
+     "about"},  // G
     // 16
     {{"＜３＞ nod の意味を選べ。",
       "１　ささやく　　　２　叫ぶ　　　３　ほほえむ　　　４　うなずく",
@@ -667,7 +667,7 @@ const std::array<BankEntry, 30> q3a4 = {{
      "原始的な"},  // C
     // 18
     {{"＜３＞ proverb の意味を選べ。",
-      "１　形容詞　　　２　証拠　　　３　予言　　　４　ことわざ",
+      "１　形容詞　　　２　証拠　　　３　物語の教訓　　　４　ことわざ",
       "",
       ""},
      "ことわざ"},  // C
@@ -685,16 +685,16 @@ const std::array<BankEntry, 30> q3a4 = {{
      "辞職する"},  // C
     // 21
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
-      "We are looking forward to (  ) from you soon.",
-      "1, hear    2, be heard    3, heard    4, hearing",
+      "They never meet (  ) quarreling.",
+      "1, with    2, by    3, besides    4, without",
       ""},
-     "hearing"},  // S
+     "without"},  // S
     // 22
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
-      "The bridge (  ) now, so we have to take another road.",
-      "1, builds         2, is building   ",
-      "3, has built      4, is being built"},
-     "is being built"},  // SS
+      "I was spoken (  ) by a stranger on the train.",
+      "1, by    2, with",
+      "3, at    4, to"},
+     "to"},  // SS
     // 23
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
       "(  ) it not been for the map, we would have lost our way.",
@@ -709,10 +709,10 @@ const std::array<BankEntry, 30> q3a4 = {{
      "in"},  // S
     // 25
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
-      "When I got to the station, the train (  ).",
-      "1, already leaves          2, has already left",
-      "3, is already leaving      4, had already left"},
-     "had already left"},  // SS
+      "It will not be long (  ) spring comes.",
+      "1, after     2, since",
+      "3, unless    4, before"},
+     "before"},  // SS
     // 26
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
       "She is the last person (  ) would break a promise.",
@@ -727,10 +727,10 @@ const std::array<BankEntry, 30> q3a4 = {{
      "That's all right"},  // L
     // 28
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
-      "Let's start the meeting as soon as everyone (  ).",
-      "1, will arrive    2, arrived    3, will have arrived    4, arrives",
+      "I could (  ) hear him because of the noise.",
+      "1, hard    2, harder    3, hardest    4, hardly",
       ""},
-     "arrives"},  // S
+     "hardly"},  // S
     // 29
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
       "My father (  ) a lot since he retired.",

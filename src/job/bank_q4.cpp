@@ -31,21 +31,21 @@ const std::array<BankEntry, 30> q4a1 = {{
      "surprised"},  // JE
     // 3
     {{"＜４＞空所を補うのに最も適切なものを選べ。",
-      "彼が来るかどうかわからない。",
-      "I don't know (  ) he will come or not.",
-      "1, whether    2, that    3, what    4, which"},
-     "whether"},  // JE
+      "今日の私があるのは両親のおかげだ。",
+      "I owe (  ) I am today to my parents.",
+      "1, what    2, that    3, which    4, who"},
+     "what"},  // JE
     // 4
     {{"＜４＞空所を補うのに最も適切なものを選べ。",
-      "The girl (  ) father is a doctor is my friend.",
-      "1, whose    2, who    3, which    4, that",
+      "I don't feel like (  ) out tonight.",
+      "1, going    2, to go    3, to going    4, went",
       ""},
-     "whose"},  // S
+     "going"},  // S
     // 5
     {{"＜４＞次のうち、第１アクセントの位置が他の３つの場合と異なる",
       "      ものを選べ。",
-      "1, volunteer          2, discover",
-      "3, important          4, remember"},
+      "1, volunteer    2, department",
+      "3, important    4, remember"},
      "volunteer"},  // TS
     // 6
     {{"＜４＞次のうち、第１アクセントのある母音の発音が他の３つの場合と",
@@ -56,7 +56,7 @@ const std::array<BankEntry, 30> q4a1 = {{
     // 7
     {{"＜４＞次のうち、第１アクセントのある母音の発音が他の３つの場合と",
       "      異なるものを選べ。",
-      "1, famous    2, cabin    3, habit    4, panic",
+      "1, famous    2, channel    3, habit    4, panic",
       ""},
      "famous"},  // T
     // 8
@@ -77,7 +77,9 @@ const std::array<BankEntry, 30> q4a1 = {{
      "quickly"},  // C
     // 11
     {{"＜４＞次のうち、他の３つと性質を異にする語を選べ。",
-      "1, furniture    2, table    3, chair    4, desk", "", ""},
+      "1, furniture    2, table    3, chair    4, bookshelf",
+      "",
+      ""},
      "furniture"},  // C
     // 12
     {{"＜４＞ urban の反意語を選べ。",
@@ -119,28 +121,28 @@ const std::array<BankEntry, 30> q4a1 = {{
      "産出する"},  // C
     // 21
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
-      "She has lived in this town (  ) she was a child.",
-      "1, since    2, for    3, during    4, until",
+      "(  ) I was staying in London, I visited many museums.",
+      "1, While    2, During    3, For    4, By",
       ""},
-     "since"},  // S
+     "While"},  // S
     // 22
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
-      "Would you mind (  ) a little more slowly?",
-      "1, speaking    2, to speak    3, speak    4, spoken",
+      "(  ) of the students passed the exam.",
+      "1, Most    2, Almost    3, The most    4, Mostly",
       ""},
-     "speaking"},  // S
+     "Most"},  // S
     // 23
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
-      "This is the park (  ) we used to play baseball as children.",
-      "1, where    2, which    3, what    4, whose",
+      "Don't forget (  ) this letter on your way to school.",
+      "1, to post    2, posting    3, to posting    4, post",
       ""},
-     "where"},  // S
+     "to post"},  // S
     // 24
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
-      "She is looking forward to (  ) her grandparents this summer.",
-      "1, visiting    2, visit    3, be visiting    4, have visited",
+      "May I (  ) your dictionary for a minute?",
+      "1, borrow    2, lend    3, borrowing    4, lent",
       ""},
-     "visiting"},  // S
+     "borrow"},  // S
     // 25
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
       "(  ) it rained heavily, the game was not put off.",
@@ -149,10 +151,10 @@ const std::array<BankEntry, 30> q4a1 = {{
      "Although"},  // G
     // 26
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
-      "The higher we climbed, (  ) it became.",
-      "高く登れば登るほど、寒くなった。",
-      "1, the colder    2, colder    3, the coldest    4, coldest"},
-     "the colder"},  // G
+      "There is (  ) food for everyone.",
+      "全員に行き渡るだけの食べ物がある。",
+      "1, enough    2, plenty    3, much enough    4, too"},
+     "enough"},  // G
     // 27
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
       "I wish I (  ) a car.",
@@ -167,48 +169,48 @@ const std::array<BankEntry, 30> q4a1 = {{
      "such a cold day"},  // SS
     // 29
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
-      "Not only (  ) the test, but she also got the top score.",
-      "1, did she pass       2, she passed",
-      "3, she did pass       4, passed she"},
-     "did she pass"},  // SS
+      "(  ) English every day is important.",
+      "1, Speaking       2, Speak",
+      "3, To speaking    4, Spoken"},
+     "Speaking"},  // SS
     // 30
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
-      "A: Do you mind if I open the window?",
-      "B: (  ). It is very hot in here.",
-      "1, Not at all    2, Yes, I do    3, No, thank you    4, I'm afraid so"},
-     "Not at all"},  // L
+      "A: Shall I carry your bag? It looks heavy.",
+      "B: (  ). Thank you very much.",
+      "1, Yes, please    2, Yes, you shall    3, No, I shan't    4, Yes, I do"},
+     "Yes, please"},  // L
 }};
 
 const std::array<BankEntry, 30> q4a2 = {{
     // 1
     {{"＜４＞空所を補うのに最も適切なものを選べ。",
-      "この映画は何度も見る価値がある。",
-      "This movie is worth (  ) many times.",
-      "1, to watch    2, watching    3, watch    4, to be watched"},
-     "watching"},  // JE
+      "その学校は生徒に昼食を提供している。",
+      "The school provides its students (  ) lunch.",
+      "1, for    2, with    3, from    4, by"},
+     "with"},  // JE
     // 2
     {{"＜４＞空所を補うのに最も適切なものを選べ。",
-      "もっと早く家を出ていたら、電車に間に合ったのに。",
-      "If I had left home earlier, I (  ) the train.",
-      "1, would catch    2, could have caught    3, can catch    4, had caught"},
-     "could have caught"},  // JE
+      "タクシーに乗った。そうでなければ飛行機に乗り遅れていただろう。",
+      "I took a taxi; (  ) I would have missed the plane.",
+      "1, therefore    2, otherwise    3, however    4, moreover"},
+     "otherwise"},  // JE
     // 3
     {{"＜４＞空所を補うのに最も適切なものを選べ。",
-      "彼は私を１時間も待たせた。",
-      "He kept me (  ) for an hour.",
-      "1, wait    2, waiting    3, to wait    4, waited"},
-     "waiting"},  // JE
+      "彼は毎日２時間ピアノの練習をして過ごす。",
+      "He spends two hours (  ) the piano every day.",
+      "1, to practice    2, practicing    3, practice    4, for practicing"},
+     "practicing"},  // JE
     // 4
     {{"＜４＞空所を補うのに最も適切なものを選べ。",
-      "It was foolish (  ) me to believe such a story.",
-      "1, for    2, of    3, to    4, with",
+      "My mother is busy (  ) dinner now.",
+      "1, to cook    2, cooking    3, for cooking    4, cook",
       ""},
-     "of"},  // S
+     "cooking"},  // S
     // 5
     {{"＜４＞次のうち、第１アクセントの位置が他の３つの場合と異なる",
       "      ものを選べ。",
-      "1, photograph         2, photographer",
-      "3, telephone          4, calendar"},
+      "1, photograph    2, photographer",
+      "3, telephone     4, dictionaries"},
      "photographer"},  // TS
     // 6
     {{"＜４＞次のうち、第１アクセントのある母音の発音が他の３つの場合と",
@@ -244,7 +246,9 @@ const std::array<BankEntry, 30> q4a2 = {{
      "stopped"},  // C
     // 12
     {{"＜４＞ temporary の反意語を選べ。",
-      "1, brief    2, permanent    3, sudden    4, partial", "", ""},
+      "1, brief    2, permanent    3, sudden    4, transient",
+      "",
+      ""},
      "permanent"},  // C
     // 13
     {{"＜４＞ timid の意味として最も適当なものを次の中から選べ。",
@@ -268,7 +272,9 @@ const std::array<BankEntry, 30> q4a2 = {{
      "不足"},  // C
     // 17
     {{"＜４＞ sigh の意味を選べ。",
-      "１　光景　　　２　ため息　　　３　署名　　　４　合図", "", ""},
+      "１　見晴らし　　　２　ため息　　　３　署名　　　４　合図",
+      "",
+      ""},
      "ため息"},  // C
     // 18
     {{"＜４＞ summit の意味を選べ。",
@@ -284,34 +290,34 @@ const std::array<BankEntry, 30> q4a2 = {{
      "ささやく"},  // C
     // 21
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
-      "I'll call you as soon as I (  ) home.",
-      "1, will get    2, get    3, got    4, getting",
+      "The two girls looked at (  ) and smiled.",
+      "1, each others    2, each other    3, one other    4, the other",
       ""},
-     "get"},  // S
+     "each other"},  // S
     // 22
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
-      "There are thirty students here, and (  ) of them has a computer.",
-      "1, all    2, each    3, both    4, most",
+      "We regard him (  ) the best player on the team.",
+      "1, for    2, as    3, to    4, like",
       ""},
-     "each"},  // S
+     "as"},  // S
     // 23
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
-      "He is the tallest (  ) the three boys.",
-      "1, in    2, of    3, than    4, at",
+      "Kyoto is one of the oldest (  ) in Japan.",
+      "1, city    2, cities    3, a city    4, the city",
       ""},
-     "of"},  // S
+     "cities"},  // S
     // 24
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
-      "The letter (  ) in French, so I couldn't read it.",
-      "1, wrote    2, was written    3, was writing    4, has written",
+      "(  ) as fifty people were invited to the wedding.",
+      "1, As much    2, As many    3, So many    4, Too many",
       ""},
-     "was written"},  // S
+     "As many"},  // S
     // 25
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
-      "I'd rather stay home (  ) go out tonight.",
-      "今夜は出かけるよりも家にいたい。",
-      "1, to    2, than    3, but    4, or"},
-     "than"},  // G
+      "She got married (  ) a doctor last year.",
+      "彼女は昨年医者と結婚した。",
+      "1, with    2, to    3, for    4, by"},
+     "to"},  // G
     // 26
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
       "It is no use (  ) about the past.",
@@ -320,22 +326,22 @@ const std::array<BankEntry, 30> q4a2 = {{
      "worrying"},  // G
     // 27
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
-      "She (  ) have written this letter. She doesn't know any Japanese.",
-      "彼女がこの手紙を書いたはずがない。彼女は日本語を全然知らないのだから。",
-      "1, must    2, cannot    3, should    4, need"},
-     "cannot"},  // G
+      "The ground is wet. It (  ) have rained last night.",
+      "地面がぬれている。昨夜雨が降ったにちがいない。",
+      "1, can't    2, must    3, should    4, need"},
+     "must"},  // G
     // 28
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
-      "Nobody knows (  ).",
-      "1, where does he live    2, where he lives   ",
-      "3, where lives he        4, where did he live"},
-     "where he lives"},  // SS
+      "(  ) is the best season to visit Kyoto?",
+      "1, Do you think when    2, When do you think",
+      "3, Do you know when     4, When you think"},
+     "When do you think"},  // SS
     // 29
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
-      "(  ), I would buy a big house by the sea.",
-      "1, If I am rich         2, Were I rich   ",
-      "3, If I will be rich    4, When I am rich"},
-     "Were I rich"},  // SS
+      "(  ) students like math.",
+      "1, Not every    2, Not all",
+      "3, All not      4, Any not"},
+     "Not all"},  // SS
     // 30
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
       "The students were told to hand in their reports by Friday, but",
@@ -359,10 +365,10 @@ const std::array<BankEntry, 30> q4a3 = {{
      "as"},  // JE
     // 3
     {{"＜４＞空所を補うのに最も適切なものを選べ。",
-      "There are two cups on the table. One is red, and (  ) is blue.",
-      "1, another    2, other    3, the other    4, others",
+      "This book is (  ) great use to students.",
+      "1, in    2, for    3, of    4, with",
       ""},
-     "the other"},  // S
+     "of"},  // S
     // 4
     {{"＜４＞空所を補うのに最も適切なものを選べ。",
       "She could not make herself (  ) in the noisy room.",
@@ -372,8 +378,8 @@ const std::array<BankEntry, 30> q4a3 = {{
     // 5
     {{"＜４＞次のうち、第１アクセントの位置が他の３つの場合と異なる",
       "      ものを選べ。",
-      "1, economy            2, convenient ",
-      "3, interesting        4, development"},
+      "1, particularly    2, convenient",
+      "3, interesting     4, development"},
      "interesting"},  // TS
     // 6
     {{"＜４＞次のうち、第１アクセントのある母音の発音が他の３つの場合と",
@@ -405,11 +411,15 @@ const std::array<BankEntry, 30> q4a3 = {{
      "boxes"},  // C
     // 11
     {{"＜４＞次のうち、他の３つと性質を異にする語を選べ。",
-      "1, happy    2, careful    3, happiness    4, useful", "", ""},
+      "1, happy    2, careful    3, happiness    4, comfortable",
+      "",
+      ""},
      "happiness"},  // C
     // 12
     {{"＜４＞ vertical の反意語を選べ。",
-      "1, straight    2, upright    3, horizontal    4, narrow", "", ""},
+      "1, straight    2, upright    3, horizontal    4, perpendicular",
+      "",
+      ""},
      "horizontal"},  // C
     // 13
     {{"＜４＞ weary の意味として最も適当なものを次の中から選べ。",
@@ -433,8 +443,10 @@ const std::array<BankEntry, 30> q4a3 = {{
      "土壌"},  // C
     // 17
     {{"＜４＞ stare の意味を選べ。",
-      "１　星座　　　２　階段　　　３　じっと見つめる　　　４　驚かす", "", ""},
-     "じっと見つめる"},  // C
+      "１　星座　　　２　階段　　　３　見つめる　　　４　怖がらせる",
+      "",
+      ""},
+     "見つめる"},  // C
     // 18
     {{"＜４＞ triumph の意味を選べ。",
       "１　裁判　　　２　三角形　　　３　勝利　　　４　部族", "", ""},
@@ -449,16 +461,16 @@ const std::array<BankEntry, 30> q4a3 = {{
      "賃金"},  // C
     // 21
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
-      "My father is used to (  ) late at night.",
-      "1, work    2, be working    3, working    4, have worked",
+      "A man robbed her (  ) her bag.",
+      "1, from    2, with    3, of    4, off",
       ""},
-     "working"},  // S
+     "of"},  // S
     // 22
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
-      "Put on your coat, (  ) you will catch a cold.",
-      "1, and    2, but    3, or    4, so",
+      "Eggs are sold (  ) the dozen.",
+      "1, in    2, for    3, by    4, at",
       ""},
-     "or"},  // S
+     "by"},  // S
     // 23
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
       "I have lost my umbrella, so I must buy (  ).",
@@ -467,10 +479,10 @@ const std::array<BankEntry, 30> q4a3 = {{
      "one"},  // S
     // 24
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
-      "(  ) from the hill, the town looks beautiful.",
-      "1, Seeing    2, To see    3, Seen    4, Having seen",
+      "I can't decide (  ) to buy the red one or the blue one.",
+      "1, if    2, that    3, whether    4, so that",
       ""},
-     "Seen"},  // S
+     "whether"},  // S
     // 25
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
       "Tom runs (  ) than any other boy in his class.",
@@ -485,10 +497,10 @@ const std::array<BankEntry, 30> q4a3 = {{
      "has been"},  // G
     // 27
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
-      "I have never read (  ) a moving story.",
-      "こんなに感動的な物語は読んだことがない。",
-      "1, so    2, very    3, such    4, too"},
-     "such"},  // G
+      "(  ) is your new teacher like?",
+      "新しい先生はどんな人ですか。",
+      "1, How    2, Who    3, What    4, Which"},
+     "What"},  // G
     // 28
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
       "Please let me (  ) if you need any help.",
@@ -503,10 +515,10 @@ const std::array<BankEntry, 30> q4a3 = {{
      "talking to Mary"},  // SS
     // 30
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
-      "You can use my bike (  ) you bring it back by six.",
-      "1, unless             2, in case",
-      "3, as long as         4, even if"},
-     "as long as"},  // SS
+      "(  ) I visit my grandmother, she gives me cookies.",
+      "1, At the time    2, In time",
+      "3, Every time     4, All the time"},
+     "Every time"},  // SS
 }};
 
 const std::array<BankEntry, 30> q4a4 = {{
@@ -520,20 +532,20 @@ const std::array<BankEntry, 30> q4a4 = {{
     {{"＜４＞空所を補うのに最も適切なものを選べ。",
       "その問題は難しすぎて私には解けない。",
       "The problem is too difficult for me (  ).",
-      "1, solve    2, solving    3, solved    4, to solve"},
+      "1, solve    2, solving    3, to solving    4, to solve"},
      "to solve"},  // JE
     // 3
     {{"＜４＞空所を補うのに最も適切なものを選べ。",
-      "Hardly (  ) I gone out when it began to rain.",
-      "私が外出するとすぐに雨が降り出した。",
-      "1, have    2, did    3, was    4, had"},
-     "had"},  // G
+      "You (  ) have bought any milk. We still have plenty.",
+      "牛乳を買う必要はなかったのに。まだたくさんあるから。",
+      "1, must not    2, could not    3, should    4, need not"},
+     "need not"},  // G
     // 4
     {{"＜４＞空所を補うのに最も適切なものを選べ。",
-      "She looked at me (  ) she had seen a ghost.",
-      "1, as long as         2, so that",
-      "3, unless             4, as if"},
-     "as if"},  // SS
+      "(  ) I know, he is an honest man.",
+      "1, As long as    2, As soon as",
+      "3, As well as    4, As far as"},
+     "As far as"},  // SS
     // 5
     {{"＜４＞次のうち、第１アクセントの位置が他の３つの場合と異なる",
       "      ものを選べ。",
@@ -588,8 +600,8 @@ const std::array<BankEntry, 30> q4a4 = {{
      "unwilling to change your mind"},  // CS
     // 15
     {{"＜４＞ tremendous の意味として最も適当なものを次の中から選べ。",
-      "1, very small         2, full of fear                ",
-      "3, slightly wrong     4, very great in amount or size",
+      "1, very small        2, shaking because of fear or cold",
+      "3, slightly wrong    4, very great in amount or size",
       ""},
      "very great in amount or size"},  // CS
     // 16
@@ -610,8 +622,10 @@ const std::array<BankEntry, 30> q4a4 = {{
      "しわ"},  // C
     // 20
     {{"＜４＞ thirst の意味を選べ。",
-      "１　木曜日　　　２　感謝　　　３　思考　　　４　のどの渇き", "", ""},
-     "のどの渇き"},  // C
+      "１　木曜日　　　２　感謝　　　３　思考　　　４　渇き",
+      "",
+      ""},
+     "渇き"},  // C
     // 21
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
       "I'd like you to meet a friend of (  ).",
@@ -656,16 +670,16 @@ const std::array<BankEntry, 30> q4a4 = {{
      "at"},  // G
     // 28
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
-      "If it (  ) for the rain, we would have enjoyed the picnic.",
-      "雨さえなかったら、ピクニックを楽しめたのに。",
-      "1, is not    2, does not    3, has not been    4, had not been"},
-     "had not been"},  // G
+      "I'd rather you (  ) smoke in this room.",
+      "この部屋ではたばこを吸わないでほしいのですが。",
+      "1, don't    2, won't    3, wouldn't    4, didn't"},
+     "didn't"},  // G
     // 29
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
-      "The old man sat on the bench (  ).",
-      "1, with closing his eyes    2, with his eyes close ",
-      "3, in his eyes closed       4, with his eyes closed"},
-     "with his eyes closed"},  // SS
+      "It is (  ) to rain this afternoon.",
+      "1, probable    2, possible",
+      "3, perhaps     4, likely"},
+     "likely"},  // SS
     // 30
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
       "Many people think that money is the most important thing in life,",

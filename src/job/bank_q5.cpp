@@ -16,25 +16,25 @@ const std::array<BankEntry, 30> q5a1 = {{
       "1, Whether    2, If    3, What    4, Which"},
      "Whether"},  // JE
     {{"＜５＞空所を補うのに最も適切なものを選べ。",
-      "My grandmother is not used to (  ) a smartphone.",
-      "祖母はスマートフォンを使うことに慣れていない。",
-      "1, using    2, use    3, used    4, be using"},
-     "using"},  // G
+      "(  ) she passed the exam surprised everyone.",
+      "彼女が試験に合格したことに皆が驚いた。",
+      "1, That    2, What    3, It    4, Which"},
+     "That"},  // G
     {{"＜５＞空所を補うのに最も適切なものを選べ。",
       "No sooner had the game started (  ) it began to snow.",
       "1, than    2, when    3, that    4, then",
       ""},
      "than"},  // S
-    {{"＜５＞次のうち、第１アクセントのある母音の発音が ( machine ) の",
+    {{"＜５＞次のうち、第１アクセントのある母音の発音が ( brain ) の",
       "      場合と同じものを選べ。",
-      "1, police    2, pretty    3, women    4, busy",
+      "1, station    2, breakfast    3, many    4, any",
       ""},
-     "police"},  // T
+     "station"},  // T
     {{"＜５＞空所を埋めるとき、* の箇所に入るものを選べ。",
-      "彼は私に窓を開けたままにしておくように言った。",
-      "He (  )( * )(  )(  ) the window open.",
-      "1, me    2, leave    3, told    4, to"},
-     "He told me to leave the window open."},  // JE
+      "私たちは計画をあきらめざるをえなかった。",
+      "We had (  )( * )(  )(  ) give up the plan.",
+      "1, choice    2, to    3, no    4, but"},
+     "We had no choice but to give up the plan."},  // JE
     {{"＜５＞次のうち、第１アクセントのある母音の発音が ( blood ) の",
       "      場合と同じものを選べ。",
       "1, country    2, common    3, counter    4, college",
@@ -66,7 +66,7 @@ const std::array<BankEntry, 30> q5a1 = {{
       ""},
      "separate"},  // C
     {{"＜５＞次のうち、Spelling が正しいものを選べ。",
-      "1, embarrass    2, tommorow    3, occured    4, wierd",
+      "1, embarrass    2, tommorow    3, occured    4, acommodate",
       "",
       ""},
      "embarrass"},  // C
@@ -116,15 +116,15 @@ const std::array<BankEntry, 30> q5a1 = {{
       ""},
      "than"},  // S
     {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
-      "This is the village (  ) the famous painter spent his last years.",
-      "1, where    2, which    3, what    4, whose",
+      "My dog follows me (  ) I go.",
+      "1, wherever    2, whoever    3, whatever    4, whichever",
       ""},
-     "where"},  // S
+     "wherever"},  // S
     {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
-      "Not only (  ) she write novels, but she also paints pictures.",
-      "1, does    2, is    3, has    4, was",
+      "He was so kind as (  ) me to the station.",
+      "1, to take    2, taking    3, take    4, to taking",
       ""},
-     "does"},  // S
+     "to take"},  // S
     {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
       "The students were tired, and (  ) was the teacher.",
       "1, so    2, neither    3, too    4, either",
@@ -136,10 +136,10 @@ const std::array<BankEntry, 30> q5a1 = {{
       ""},
      "were"},  // S
     {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
-      "She (  ) have seen him yesterday, because he was abroad all week.",
-      "1, can't    2, must    3, should    4, will",
+      "You (  ) well be proud of your son.",
+      "1, may    2, can    3, must    4, will",
       ""},
-     "can't"},  // S
+     "may"},  // S
     {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
       "I (  ) this novel by the time the summer vacation ends.",
       "1, will have read         2, have read    ",
@@ -151,10 +151,10 @@ const std::array<BankEntry, 30> q5a1 = {{
       "3, is spoken         4, which speaks"},
      "spoken"},  // SS
     {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
-      "(  ) in a hurry, the letter had a lot of mistakes.",
-      "急いで書かれたので、その手紙には間違いがたくさんあった。",
-      "1, Written    2, Writing    3, To write    4, Having written"},
-     "Written"},  // G
+      "(  ) from his accent, he must be from Osaka.",
+      "なまりから判断すると、彼は大阪出身にちがいない。",
+      "1, Judging    2, Judged    3, Judge    4, Judgment"},
+     "Judging"},  // G
     {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
       "She had her purse (  ) on the crowded train.",
       "彼女は混雑した電車で財布を盗まれた。",
@@ -164,23 +164,23 @@ const std::array<BankEntry, 30> q5a1 = {{
 
 const std::array<BankEntry, 30> q5a2 = {{
     {{"＜５＞空所を補うのに最も適切なものを選べ。",
-      "彼は病気のため、会議に出席できなかった。",
-      "His illness (  ) him from attending the meeting.",
-      "1, made    2, prevented    3, let    4, caused"},
-     "prevented"},  // JE
+      "この歌を聞くと、学生時代を思い出す。",
+      "This song reminds me (  ) my school days.",
+      "1, to    2, of    3, for    4, from"},
+     "of"},  // JE
     {{"＜５＞空所を補うのに最も適切なものを選べ。",
-      "Would you mind (  ) your music down a little?",
-      "音楽の音量を少し下げていただけませんか。",
-      "1, to turn    2, turning    3, turn    4, turned"},
-     "turning"},  // G
+      "I heard my name (  ) from behind.",
+      "後ろから自分の名前が呼ばれるのが聞こえた。",
+      "1, call    2, called    3, calling    4, to call"},
+     "called"},  // G
     {{"＜５＞空所を補うのに最も適切なものを選べ。",
-      "The older he grew, (  ) he became.",
-      "1, wise    2, the wiser    3, wiser    4, the wisest",
+      "I like him (  ) better for his faults.",
+      "1, more    2, all the    3, so    4, the most",
       ""},
-     "the wiser"},  // S
+     "all the"},  // S
     {{"＜５＞次のうち、第１アクセントのある母音の発音が ( food ) の",
       "      場合と同じものを選べ。",
-      "1, woman    2, movement    3, cookie    4, sugar",
+      "1, bookshelf    2, movement    3, cookie    4, sugar",
       ""},
      "movement"},  // T
     {{"＜５＞空所を埋めるとき、* の箇所に入るものを選べ。",
@@ -219,7 +219,7 @@ const std::array<BankEntry, 30> q5a2 = {{
       ""},
      "foreign"},  // C
     {{"＜５＞次のうち、Spelling が正しいものを選べ。",
-      "1, recomend    2, professional    3, occassion    4, priviledge",
+      "1, responsibilty    2, professional    3, occassion    4, priviledge",
       "",
       ""},
      "professional"},  // C
@@ -269,20 +269,20 @@ const std::array<BankEntry, 30> q5a2 = {{
       ""},
      "comes"},  // S
     {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
-      "She is the youngest (  ) the five children.",
-      "1, in    2, of    3, at    4, than",
+      "Please come home as early as (  ).",
+      "1, possibly    2, possible    3, probable    4, able",
       ""},
-     "of"},  // S
+     "possible"},  // S
     {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
       "I have three sisters. One is a nurse, and (  ) are students.",
       "1, other    2, the others    3, another    4, others",
       ""},
      "the others"},  // S
     {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
-      "The thief was seen (  ) the house by a passerby.",
-      "1, enter    2, to enter    3, entered    4, enters",
+      "He suggested (  ) a taxi.",
+      "1, to take    2, taking    3, take    4, took",
       ""},
-     "to enter"},  // S
+     "taking"},  // S
     {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
       "(  ) he studied hard, he failed the exam.",
       "1, Because    2, Though    3, Despite    4, So",
@@ -304,10 +304,10 @@ const std::array<BankEntry, 30> q5a2 = {{
       "3, of us to exercise         4, us to exercise"},
      "for us to exercise"},  // SS
     {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
-      "It was careless (  ) you to leave your bag on the train.",
-      "電車にかばんを置き忘れるなんて、君は不注意だったね。",
-      "1, for    2, of    3, to    4, with"},
-     "of"},  // G
+      "I had difficulty (  ) his house.",
+      "彼の家を見つけるのに苦労した。",
+      "1, to find    2, finding    3, for finding    4, found"},
+     "finding"},  // G
     {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
       "He has been sick in bed (  ) last Friday.",
       "彼は先週の金曜日からずっと病気で寝ている。",
@@ -372,7 +372,7 @@ const std::array<BankEntry, 30> q5a3 = {{
       ""},
      "tomorrow"},  // C
     {{"＜５＞次のうち、Spelling が正しいものを選べ。",
-      "1, comittee    2, greatful    3, immediately    4, existance",
+      "1, comittee    2, unfortunatly    3, immediately    4, existance",
       "",
       ""},
      "immediately"},  // C
@@ -417,15 +417,15 @@ const std::array<BankEntry, 30> q5a3 = {{
       ""},
      "あこがれる"},  // C
     {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
-      "The pen (  ) I lost yesterday was a present from my uncle.",
-      "1, what    2, where    3, which    4, whose",
+      "Her bag is the same color (  ) mine.",
+      "1, that    2, like    3, as    4, with",
       ""},
-     "which"},  // S
+     "as"},  // S
     {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
-      "Let's go on a picnic if it (  ) fine tomorrow.",
-      "1, will be    2, would be    3, is    4, being",
+      "(  ) a beautiful day it is!",
+      "1, How    2, Such    3, What    4, So",
       ""},
-     "is"},  // S
+     "What"},  // S
     {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
       "Speak louder (  ) everyone in the room can hear you.",
       "1, so as    2, in order    3, so that    4, in case of",
@@ -437,10 +437,10 @@ const std::array<BankEntry, 30> q5a3 = {{
       ""},
      "far"},  // S
     {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
-      "I don't have a pen. Can you lend me (  )?",
-      "1, it    2, ones    3, one    4, them",
+      "I don't like carrots, and my sister doesn't, (  ).",
+      "1, too    2, also    3, either    4, neither",
       ""},
-     "one"},  // S
+     "either"},  // S
     {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
       "She told me that she (  ) to Hawaii the year before.",
       "1, has been    2, will go    3, had been    4, goes",
@@ -482,7 +482,7 @@ const std::array<BankEntry, 30> q5a4 = {{
     {{"＜５＞空所を補うのに最も適切なものを選べ。",
       "I am not (  ) to lift this heavy box.",
       "私はこの重い箱を持ち上げられるほど力が強くない。",
-      "1, too strong    2, so strong    3, very strong    4, strong enough"},
+      "1, enough strong    2, so strong    3, very strong    4, strong enough"},
      "strong enough"},  // G
     {{"＜５＞次のうち、第１アクセントのある母音の発音が ( warm ) の",
       "      場合と同じものを選べ。",
@@ -520,7 +520,7 @@ const std::array<BankEntry, 30> q5a4 = {{
       ""},
      "carreer"},  // C
     {{"＜５＞次のうち、Spelling が正しいものを選べ。",
-      "1, mispell    2, dilema    3, harrass    4, pronunciation",
+      "1, mispell    2, recomendation    3, harrass    4, pronunciation",
       "",
       ""},
      "pronunciation"},  // C
@@ -532,7 +532,7 @@ const std::array<BankEntry, 30> q5a4 = {{
     {{"＜５＞ 次の説明に相当するものを選べ。",
       "a person who studies the stars, the planets and other objects",
       "in space",
-      "1, astronaut    2, geologist    3, biologist    4, astronomer"},
+      "1, astronaut    2, meteorologist    3, biologist    4, astronomer"},
      "astronomer"},  // L
     {{"＜５＞ 次の説明に相当するものを選べ。",
       "the money that you pay to travel on a bus, a train or a plane,",
@@ -590,15 +590,15 @@ const std::array<BankEntry, 30> q5a4 = {{
       ""},
      "running"},  // S
     {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
-      "You had better (  ) to the doctor at once.",
-      "1, going    2, to go    3, went    4, go",
+      "When I was a child, I (  ) often go fishing with my father.",
+      "1, will    2, was    3, should    4, would",
       ""},
-     "go"},  // S
+     "would"},  // S
     {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
-      "This box is too heavy for a child (  ).",
-      "1, carry    2, carrying    3, carried    4, to carry",
+      "Milk is made (  ) butter and cheese.",
+      "1, of    2, from    3, by    4, into",
       ""},
-     "to carry"},  // S
+     "into"},  // S
     {{"＜５＞次の英文の（　）に入る最も適切なものを選べ。",
       "We have (  ) this week.",
       "1, many homeworks         2, a lot of homeworks    ",
