@@ -236,7 +236,7 @@ const std::array<BankEntry, 30> q2a2 = {{
       "1, Thank you    2, That's OK    3, You're welcome    4, Yes, you are"},
      "That's OK"},  // L
     {{"＜２＞ glance の意味を選べ。",
-      "１　にらむ　　　２　ちらりと見る　　　３　見つめる　　　４　じっと眺める",
+      "１　にらむ　　　２　ちらりと見る　　　３　見つめる　　　４　じろじろ見る",
       "",
       ""},
      "ちらりと見る"},  // C

@@ -184,7 +184,7 @@ const std::array<BankEntry, 30> q3a1 = {{
      "when"},  // L
     // 29
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
-      "(  ) you start, you must finish it.",
+      "(  ) you start something, you must finish it.",
       "いったん始めたら、最後までやり通さなければならない。",
       "1, Once    2, Until    3, Unless    4, Before"},
      "Once"},  // G
