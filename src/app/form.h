@@ -22,7 +22,7 @@ struct FormDesc {
   std::string_view caption;
   int client_width = 0, client_height = 0;  // twips
   Rgb back{255, 255, 255};
-  std::string_view icon;  // picture id
+  std::string_view icon{};  // picture id
   bool close_box = true;
   Font font{};            // the form's default font
   std::span<const ControlDesc> controls;

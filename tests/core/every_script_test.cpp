@@ -117,7 +117,9 @@ struct EveryScript : GameFixture {
       const std::vector<std::string>* want = seen.pictures.empty() ? nullptr : &seen.pictures.back();
       for (const Switch& sw : kSwitches)
         if (sw.form == name && sw.step == static_cast<int>(step)) want = &sw.shown;
-      if (want) EXPECT_EQ(shown, *want) << where;
+      if (want) {
+        EXPECT_EQ(shown, *want) << where;
+      }
       seen.pictures.push_back(shown);
     }
     EXPECT_FALSE(click(name, "C1")) << name << " after its last turn";
