@@ -85,7 +85,11 @@ int main(int argc, char** argv) {
     options.settings.emplace_back("audio.file.name", "/dev/null");
     options.settings.emplace_back("audio.file.type", "raw");
   }
+  // What the first tune of a run sets up (the game's window waits as long).
+  const auto setup_start = Clock::now();
   auto engine = app::FluidEngine::Create(options);
+  const double setup_ms =
+      std::chrono::duration<double, std::milli>(Clock::now() - setup_start).count();
   if (!engine) return Fail("no synthesizer (library or soundfont missing)");
   auto first = engine->device();
   auto second = engine->device();
@@ -155,6 +159,7 @@ int main(int argc, char** argv) {
   std::printf("music_stress: %ld cycles (%ld with two tunes, %ld with a missing one) in %.1f s, "
               "driver %s: no fault\n",
               cycles, overlaps, missing, seconds, driver.empty() ? "default" : driver.c_str());
+  std::printf("  set-up %6.2f ms (library, synthesizer, soundfont)\n", setup_ms);
   opens.print("Open");
   plays.print("Play");
   closes.print("Close");
