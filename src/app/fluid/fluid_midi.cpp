@@ -40,10 +40,14 @@ using fluid::Fluid;
 
 namespace {
 
-// Background music needs no low latency: 4 periods of 1024 frames (93 ms at
-// 44.1 kHz) wake the audio thread 43 times a second, where FluidSynth's
-// default of 64 frames wakes it 690 times.
-constexpr int kPeriodFrames = 1024;
+// Background music needs no low latency: periods of 4096 frames (93 ms at
+// 44.1 kHz) wake the audio thread 11 times a second, where FluidSynth's
+// default of 64 frames wakes it 690 times; on a desktop with a sound server
+// that halves what a playing tune costs against 1024 frames, in the game
+// and in the server.  The file player's events stay exact to 64 frames (it
+// runs inside the synthesizer's own blocks).  The price: "Close" waits for
+// the period under way, up to 93 ms.
+constexpr int kPeriodFrames = 4096;
 constexpr int kPeriods = 4;
 
 bool IsFile(const std::string& path) {
