@@ -2,64 +2,60 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
-#include <fluidsynth.h>
 #include <unistd.h>
 
 #include <filesystem>
 
+#include "app/fluid/fluid_api.h"
+
 namespace app {
+namespace fluid {
 namespace {
+const Api* g_test_api = nullptr;
+}  // namespace
 
-// The library is opened when the first tune is, not at start-up: it brings
-// some forty sound libraries with it, which the title should not wait for.
-#define FLUID_FUNCTIONS(X)                                                            \
-  X(new_fluid_settings) X(delete_fluid_settings) X(fluid_settings_setint)             \
-  X(new_fluid_synth) X(delete_fluid_synth) X(fluid_synth_sfload)                      \
-  X(new_fluid_audio_driver) X(delete_fluid_audio_driver) X(new_fluid_player)          \
-  X(delete_fluid_player) X(fluid_player_add) X(fluid_player_play) X(fluid_player_stop) \
-  X(fluid_player_join) X(fluid_synth_all_sounds_off) X(fluid_synth_write_float)       \
-  X(fluid_set_log_function)
-
-struct Api {
-#define FIELD(f) decltype(&::f) f = nullptr;
-  FLUID_FUNCTIONS(FIELD)
-#undef FIELD
-  bool ok = false;
-};
-
-const Api& Fluid() {
+const Api& Library() {
   static const Api api = [] {
     Api a;
     void* lib = ::dlopen("libfluidsynth.so.3", RTLD_NOW | RTLD_LOCAL);
     if (!lib) return a;
     bool all = true;
-#define LOAD(f)                                                \
-  a.f = reinterpret_cast<decltype(&::f)>(::dlsym(lib, #f));    \
+#define GAME_FLUID_LOAD(f)                                   \
+  a.f = reinterpret_cast<decltype(&::f)>(::dlsym(lib, #f));  \
   all = all && a.f != nullptr;
-    FLUID_FUNCTIONS(LOAD)
-#undef LOAD
+    GAME_FLUID_FUNCTIONS(GAME_FLUID_LOAD)
+#undef GAME_FLUID_LOAD
     a.ok = all;
     return a;
   }();
   return api;
 }
 
-}  // namespace
+const Api& Fluid() { return g_test_api ? *g_test_api : Library(); }
+void SetApiForTests(const Api* api) { g_test_api = api; }
 
-struct FluidEngine::Impl {
-  fluid_settings_t* settings = nullptr;
-  fluid_synth_t* synth = nullptr;
-  fluid_audio_driver_t* driver = nullptr;
-  ~Impl() {
-    if (driver) Fluid().delete_fluid_audio_driver(driver);
-    if (synth) Fluid().delete_fluid_synth(synth);
-    if (settings) Fluid().delete_fluid_settings(settings);
-  }
-};
+}  // namespace fluid
+
+using fluid::Fluid;
 
 namespace {
 
-void Quiet() {
+// Background music needs no low latency: periods of 4096 frames (93 ms at
+// 44.1 kHz) wake the audio thread 11 times a second, where FluidSynth's
+// default of 64 frames wakes it 690 times; on a desktop with a sound server
+// that halves what a playing tune costs against 1024 frames, in the game
+// and in the server.  The file player's events stay exact to 64 frames (it
+// runs inside the synthesizer's own blocks).  The price: "Close" waits for
+// the period under way, up to 93 ms.
+constexpr int kPeriodFrames = 4096;
+constexpr int kPeriods = 4;
+
+bool IsFile(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(path, ec);
+}
+
+void QuietLog() {
   static bool done = false;
   if (done) return;
   done = true;
@@ -83,37 +79,106 @@ struct MuteStderr {
     ::dup2(saved, 2);
     ::close(saved);
   }
+  MuteStderr(const MuteStderr&) = delete;
+  MuteStderr& operator=(const MuteStderr&) = delete;
+};
+
+}  // namespace
+
+// The synthesizer with its soundfont, kept from the first tune to the end,
+// and the audio driver that renders it, running only while a tune plays.
+struct FluidEngine::Impl {
+  bool with_driver = true;
+  fluid_settings_t* settings = nullptr;
+  fluid_synth_t* synth = nullptr;
+  fluid_audio_driver_t* driver = nullptr;
+  int playing = 0;         // devices whose tune plays
+  bool no_device = false;  // a driver could not be set up: silent from then on
+
+  Impl() = default;
+  Impl(const Impl&) = delete;
+  Impl& operator=(const Impl&) = delete;
+  ~Impl() {
+    // Devices hold the engine, so their players are gone by now; the driver
+    // goes before the synthesizer it reads.
+    stop_audio();
+    if (synth) Fluid().delete_fluid_synth(synth);
+    if (settings) Fluid().delete_fluid_settings(settings);
+  }
+
+  // Joins the audio thread: nothing of the synthesizer is read after this.
+  void stop_audio() {
+    if (!driver) return;
+    Fluid().delete_fluid_audio_driver(driver);
+    driver = nullptr;
+  }
+  void start_audio() {
+    if (driver || playing == 0 || !with_driver || no_device) return;
+    MuteStderr mute;
+    driver = Fluid().new_fluid_audio_driver(settings, synth);
+    if (!driver) no_device = true;
+  }
+};
+
+namespace {
+
+// Players are made, started and deleted only while the audio thread is
+// stopped; it starts again afterwards if a tune plays.
+class AudioPause {
+ public:
+  explicit AudioPause(FluidEngine::Impl& e) : e_(e) { e_.stop_audio(); }
+  ~AudioPause() { e_.start_audio(); }
+  AudioPause(const AudioPause&) = delete;
+  AudioPause& operator=(const AudioPause&) = delete;
+
+ private:
+  FluidEngine::Impl& e_;
 };
 
 class FluidDevice final : public MidiDevice {
  public:
   explicit FluidDevice(std::shared_ptr<FluidEngine::Impl> e) : e_(std::move(e)) {}
-  ~FluidDevice() override { stop(); }
+  ~FluidDevice() override { close(); }
 
   void open(const std::string& file) override {
-    stop();
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return;
+    AudioPause pause(*e_);
+    drop();
+    if (e_->no_device || !IsFile(file)) return;
     player_ = Fluid().new_fluid_player(e_->synth);
-    if (player_ && Fluid().fluid_player_add(player_, file.c_str()) != FLUID_OK) stop();
+    if (player_ && Fluid().fluid_player_add(player_, file.c_str()) != FLUID_OK) drop();
   }
   void play() override {
-    if (player_) Fluid().fluid_player_play(player_);
+    if (!player_) return;
+    AudioPause pause(*e_);
+    Fluid().fluid_player_play(player_);
+    if (!playing_) {
+      playing_ = true;
+      ++e_->playing;
+    }
   }
-  void close() override { stop(); }
+  void close() override {
+    if (!player_) return;
+    AudioPause pause(*e_);
+    drop();
+  }
 
  private:
-  void stop() {
+  // Only while the audio is paused.
+  void drop() {
     if (!player_) return;
-    Fluid().fluid_player_stop(player_);
-    Fluid().fluid_player_join(player_);
     Fluid().delete_fluid_player(player_);
     player_ = nullptr;
-    // No ringing notes after Close.
+    if (playing_) {
+      playing_ = false;
+      --e_->playing;
+    }
+    // No ringing notes when the audio starts again.
     Fluid().fluid_synth_all_sounds_off(e_->synth, -1);
   }
+
   std::shared_ptr<FluidEngine::Impl> e_;
   fluid_player_t* player_ = nullptr;
+  bool playing_ = false;
 };
 
 }  // namespace
@@ -122,24 +187,22 @@ FluidEngine::FluidEngine(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 FluidEngine::~FluidEngine() = default;
 
 std::unique_ptr<FluidEngine> FluidEngine::Create(const Options& options) {
-  if (!Fluid().ok) return nullptr;
-  Quiet();
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(options.soundfont, ec)) return nullptr;
+  if (!IsFile(options.soundfont) || !Fluid().ok) return nullptr;
+  QuietLog();
   auto impl = std::make_unique<Impl>();
+  impl->with_driver = options.audio_driver;
   impl->settings = Fluid().new_fluid_settings();
   if (!impl->settings) return nullptr;
   Fluid().fluid_settings_setint(impl->settings, "synth.reverb.active", 0);
   Fluid().fluid_settings_setint(impl->settings, "synth.chorus.active", 0);
+  Fluid().fluid_settings_setint(impl->settings, "audio.period-size", kPeriodFrames);
+  Fluid().fluid_settings_setint(impl->settings, "audio.periods", kPeriods);
+  for (const auto& [name, value] : options.settings)
+    Fluid().fluid_settings_setstr(impl->settings, name.c_str(), value.c_str());
   impl->synth = Fluid().new_fluid_synth(impl->settings);
   if (!impl->synth) return nullptr;
   if (Fluid().fluid_synth_sfload(impl->synth, options.soundfont.c_str(), 1) == FLUID_FAILED)
     return nullptr;
-  if (options.audio_driver) {
-    MuteStderr mute;
-    impl->driver = Fluid().new_fluid_audio_driver(impl->settings, impl->synth);
-    if (!impl->driver) return nullptr;
-  }
   return std::unique_ptr<FluidEngine>(new FluidEngine(std::move(impl)));
 }
 
@@ -149,9 +212,11 @@ void FluidEngine::render(float* left, float* right, int frames) {
   Fluid().fluid_synth_write_float(impl_->synth, frames, left, 0, 1, right, 0, 1);
 }
 
+bool FluidEngine::audio_running() const { return impl_->driver != nullptr; }
+
 namespace {
-// A device that sets the engine up when a tune is first opened, so that the
-// soundfont costs nothing at start-up.
+// The engine behind every form's device, set up when a tune that exists is
+// first opened, so that the soundfont costs nothing before.
 struct LazyShared {
   FluidEngine::Options options;
   bool tried = false;
@@ -169,7 +234,7 @@ class LazyDevice final : public MidiDevice {
  public:
   explicit LazyDevice(std::shared_ptr<LazyShared> s) : s_(std::move(s)) {}
   void open(const std::string& file) override {
-    if (!real_)
+    if (!real_ && IsFile(file))
       if (FluidEngine* e = s_->get()) real_ = e->device();
     if (real_) real_->open(file);
   }
