@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
       if (c->kind() == app::Kind::PictureBox && c->visible())
         pics += (pics.size() > 1 ? "," : "") + Json(c->name());
     pics += "]";
-    // The talk and leave buttons: whether each is visible and enabled.
+    // Every button: whether it is visible and enabled, and its place.
     std::string buttons = "{";
     for (const auto& c : f.controls())
       if (c->kind() == app::Kind::Button)

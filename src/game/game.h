@@ -18,8 +18,8 @@ inline constexpr std::int64_t kMoneyCeiling = 999'999'999'999'999;
 
 struct Module1 {
   // Whole yen, refreshed from the menu's money label.  Wider than the old
-  // 16 bits, and the games keep it under kMoneyCeiling, so large winnings
-  // are never lost.
+  // 16 bits; no win carries it past kMoneyCeiling and only the job's pay
+  // goes beyond, so no yen is ever lost.
   std::int64_t Money = 0;
   app::Variant PendingPay;   // the job's pay not yet added to the money label
   app::Variant ReturnMoney;  // a game's money text on its way back to the menu

@@ -196,7 +196,6 @@ void Consultation::Form_Load() {
 }
 
 app::Form& Consultation::lender() const { return app().form(Row(setup_.doctor).owner); }
-std::string_view Consultation::lender_box() const { return Row(setup_.doctor).box; }
 
 void Consultation::C3_Click() {
   auto& f = *this;
@@ -208,7 +207,7 @@ void Consultation::C3_Click() {
     f["P1"].set_visible(false);
     f[setup_.own_doctor_box].set_visible(true);
   } else {
-    f["P1"].set_picture(lender()[lender_box()].picture());
+    f["P1"].set_picture(lender()[Row(setup_.doctor).box].picture());
   }
   f["T1"].set_text(Row(setup_.doctor).greeting);
 }

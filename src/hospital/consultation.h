@@ -42,7 +42,6 @@ class Consultation : public game::GameForm {
 
  private:
   app::Form& lender() const;
-  std::string_view lender_box() const;
   const ConsultationSetup& setup_;
   dialogue::DialogueEngine engine_;
 };
