@@ -142,10 +142,10 @@ const std::array<BankEntry, 30> q3a1 = {{
      "saying"},  // S
     // 22
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
-      "He is (  ) is called a walking dictionary.",
-      "彼はいわゆる生き字引だ。",
-      "1, what    2, which    3, that    4, who"},
-     "what"},  // G
+      "Not only the students but also the teacher (  ) tired.",
+      "生徒たちだけでなく先生も疲れていた。",
+      "1, was    2, were    3, be    4, been"},
+     "was"},  // G
     // 23
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
       "I'm sorry. I (  ) you were waiting for me.",
@@ -667,7 +667,7 @@ const std::array<BankEntry, 30> q3a4 = {{
      "原始的な"},  // C
     // 18
     {{"＜３＞ proverb の意味を選べ。",
-      "１　形容詞　　　２　証拠　　　３　物語の教訓　　　４　ことわざ",
+      "１　予言　　　２　証拠　　　３　物語の教訓　　　４　ことわざ",
       "",
       ""},
      "ことわざ"},  // C

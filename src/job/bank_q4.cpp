@@ -77,7 +77,7 @@ const std::array<BankEntry, 30> q4a1 = {{
      "quickly"},  // C
     // 11
     {{"＜４＞次のうち、他の３つと性質を異にする語を選べ。",
-      "1, furniture    2, table    3, chair    4, bookshelf",
+      "1, furniture    2, vehicle    3, instrument    4, weapon",
       "",
       ""},
      "furniture"},  // C
@@ -202,15 +202,15 @@ const std::array<BankEntry, 30> q4a2 = {{
      "practicing"},  // JE
     // 4
     {{"＜４＞空所を補うのに最も適切なものを選べ。",
-      "My mother is busy (  ) dinner now.",
-      "1, to cook    2, cooking    3, for cooking    4, cook",
+      "This box is too heavy for me (  ).",
+      "1, carrying    2, to carry    3, carry    4, carried",
       ""},
-     "cooking"},  // S
+     "to carry"},  // S
     // 5
     {{"＜４＞次のうち、第１アクセントの位置が他の３つの場合と異なる",
       "      ものを選べ。",
       "1, photograph    2, photographer",
-      "3, telephone     4, dictionaries"},
+      "3, telephone     4, architecture"},
      "photographer"},  // TS
     // 6
     {{"＜４＞次のうち、第１アクセントのある母音の発音が他の３つの場合と",
@@ -302,10 +302,10 @@ const std::array<BankEntry, 30> q4a2 = {{
      "as"},  // S
     // 23
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
-      "Kyoto is one of the oldest (  ) in Japan.",
-      "1, city    2, cities    3, a city    4, the city",
+      "Kyoto is one of (  ) cities in Japan.",
+      "1, oldest    2, the oldest    3, an oldest    4, the most old",
       ""},
-     "cities"},  // S
+     "the oldest"},  // S
     // 24
     {{"＜４＞次の英文の（　）に入る最も適切なものを選べ。",
       "(  ) as fifty people were invited to the wedding.",
