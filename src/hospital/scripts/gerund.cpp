@@ -26,14 +26,14 @@ constexpr dialogue::Turn kGerundTurns[] = {
     // Gerund or present participle.
     turn(9, {"よし、では聞こう。そもそも「動名詞」とは何かな？"}),
     turn(10, {"動詞の ～ing形のことですよね？"}),
-    turn(11, {"その通り。では、それはどんなふうに使うのかな？"}),
+    turn(11, {"形はそうだ。では、それはどんなふうに使うのかな？"}),
     turn(12, {"えーと、He is reading a book. のように使うんですよね？"}),
     turn(13, {"うーむ、そこが君の病気の原因だな。",
               "He is reading a book. の reading は「動名詞」ではないんだ。"}),
     turn(14, {"ええっ！？じゃあ、何なんですか？"}),
     turn(15, {"それは「現在分詞」だ。「動名詞」と現在分詞は同じ ～ing形だが、",
               "働きが違う。現在分詞は be動詞と組んで進行形を作るし、be動詞から",
-              "離れて単独で使えば、a sleeping baby のように「形容詞」として働く。",
+              "離れれば、a sleeping baby のように「形容詞」として働くことが多い。",
               "「動名詞」は文中ではあくまでも「名詞」として働くんだ。"}),
 
     // The gerund as subject.
@@ -49,7 +49,7 @@ constexpr dialogue::Turn kGerundTurns[] = {
               "「名詞」としても働いているというわけだ。"}),
     turn(20, {"動詞でもあり名詞でもある、文字通りの「動名詞」ですね。" REPLY1}),
     turn(21, {"ただし、さっきも言った通り、文の中ではあくまでも「名詞」として働く。",
-              "目的語をとり副詞が付くのは「句」の中の話で、句全体は「名詞」なんだ。"}),
+              "目的語や副詞を伴うのは「句」の中の話で、句全体は「名詞」の働きをする。"}),
     turn(22, {REPLY2}),
 
     // The formal subject It, and the gerund as complement.
@@ -63,7 +63,7 @@ constexpr dialogue::Turn kGerundTurns[] = {
               "というのがありましたよね？"}),
     turn(25, {"よく知っているな、まさに同じ形だ。直訳すれば",
               "「こぼれたミルクを嘆いてもむだだ」という意味だが、",
-              "ことわざとしては「覆水盆に返らず」と訳すのが決まりだ。"}),
+              "ことわざとしては「覆水盆に返らず」と訳すのがふつうだ。"}),
     turn(26, {REPLY1 "この It は形式主語で、後ろの ～ing、つまり「動名詞」が",
               "本当の主語、「真主語」なんですね。",
               "ということは、動名詞は「名詞」として働くんだから、",
@@ -76,17 +76,17 @@ constexpr dialogue::Turn kGerundTurns[] = {
     // Gerund and to-infinitive as objects: first, the object of a preposition.
     turn(29, {"次は目的語になる「動名詞」だ。ここが今日の治療のポイントだぞ。"}),
     turn(30, {"ポイント、ですか？どういうことでしょう？"}),
-    turn(31, {"動詞を「名詞」として使う方法は、実は２つある。一つは「動名詞」、",
+    turn(31, {"動詞を「名詞」として使う方法は、実は２つある。１つは「動名詞」、",
               "もう一つは「to不定詞」の「名詞的用法」だ。この２つの違いがポイントだ。"}),
     turn(32, {"名詞的用法というと、To see is to believe. の To see のように、",
               "「～すること」という意味になる「to不定詞」ですよね？"}),
-    turn(33, {"そうだ。「動名詞」も「to不定詞」の名詞的用法も、意味はどちらも",
-              "「～すること」で同じだ。ところが使い方には違いがあって、それが",
+    turn(33, {"そうだ。「動名詞」も「to不定詞」の名詞的用法も、訳せばどちらも",
+              "「～すること」になる。ところが使い方には違いがあって、それが",
               "いちばんはっきり出るのが、目的語になる場合なんだ。"}),
     turn(34, {"どんな違いがあるんですか？"}),
     turn(35, {"まず簡単なところからいくと、前置詞の目的語になるのは「動名詞」だ。",
               "一方、「to不定詞」は例外を除いて、前置詞の目的語にはならない。",
-              "つまり、前置詞の後ろに to -do- を置くことはできないんだ。"}),
+              "つまり、前置詞の後ろには原則として to -do- を置けないんだ。"}),
 
     // The patient's question, and the doctor caught out.
     turn(36, {REPLY1 "・・・でも先生、「前置詞の目的語」って何ですか？"}),
@@ -97,7 +97,8 @@ constexpr dialogue::Turn kGerundTurns[] = {
     turn(41, {"やっぱり君は CIA のエージェントだったんだな！"}),
     turn(42, {"ズデーン！・・・もう、勘弁して下さいよ～。"}),
 
-    // What the object of a preposition is; be about to as the exception.
+    // What the object of a preposition is; be about to, a set phrase that only
+    // looks like a to-infinitive after a preposition.
     turn(43, {"冗談はこれくらいにしておこう。",
               "「前置詞の目的語」というのは、単に前置詞の後ろに来る名詞のことだ。",
               "「前置詞 + 名詞」の名詞の部分だな。",
@@ -111,11 +112,11 @@ constexpr dialogue::Turn kGerundTurns[] = {
               "この文では、前置詞 of の後ろに動名詞の reading が来ている。",
               "ここを to read にすることはできないんだ。"}),
     turn(48, {REPLY1}),
-    turn(49, {"ただし例外が１つある。be about to -do-（今にも～しようとしている）だ。",
-              "前置詞 about の後ろに「to不定詞」が来ている、珍しい形だ。例えば、",
+    turn(49, {"ただし気をつけたいのが be about to -do-（今にも～しようとしている）だ。",
+              "about の後ろに「to不定詞」が来るが、be about to で助動詞のように働く。",
               "She was about to go out when I reached her house.",
               "（私が彼女の家に着くと、彼女はちょうど出かけるところだった。）",
-              "だが、これはあくまでも例外として覚えておけばいい。"}),
+              "だから前置詞の例外というより、１つの熟語として覚えておけばいい。"}),
     turn(50, {"わかりました。「前置詞の目的語には動名詞」と覚えておきます。"}),
 
     // The object of a transitive verb: four kinds of verbs.
@@ -139,7 +140,7 @@ constexpr dialogue::Turn kGerundTurns[] = {
               "finish（～し終える）、enjoy（～するのを楽しむ）、",
               "stop（～するのをやめる）、avoid（～するのを避ける）、",
               "mind（～するのを気にする）、give up（～するのをあきらめる）",
-              "などだ。他にもあるが、まずはこれらを覚えておこう。"}),
+              "などだ。ほかにもあるが、まずはこれらを覚えておこう。"}),
     turn(60, {REPLY2 "先生、例文もお願いします。"}),
     turn(61, {"よし、例文を挙げよう。どれも ～ing が動詞の目的語になっているぞ。",
               "She stopped talking.（彼女は話すのをやめた。）",
@@ -163,12 +164,12 @@ constexpr dialogue::Turn kGerundTurns[] = {
     turn(67, {"この to -do- は、in order to と同じ「～するために」の意味だろう？",
               "そう訳せる「to不定詞」は「副詞的用法」で、「目的」を表しているんだ。",
               "ところが、to不定詞のうち目的語になれるのは、「名詞」の働きをするもの、",
-              "つまり「～すること」と訳す名詞的用法だけなんだ。"}),
+              "つまり「～すること」の意味を持つ名詞的用法だけなんだ。"}),
     turn(68, {REPLY1}),
     turn(69, {"それに、stop という動詞には、「自動詞」（止まる／立ち止まる）と、",
               "「他動詞」（～を止める／～をやめる）の両方の使い方がある。",
-              "stop to -do- の stop は「立ち止まる」と訳すから自動詞だ。",
-              "自動詞は目的語を直接とらない動詞だから、そもそも",
+              "stop to -do- の stop は「立ち止まる」の意味だから自動詞だ。",
+              "自動詞は目的語をとらない動詞だから、そもそも",
               "目的語が来るはずがないんだ。"}),
     turn(70, {REPLY1 "つまり stop to -do- は、",
               "「自動詞 stop + 副詞的用法の to不定詞」ということで、",
@@ -176,14 +177,15 @@ constexpr dialogue::Turn kGerundTurns[] = {
     turn(71, {"その通りだ。君も少し顔色がよくなってきたな。",
               "では、治療を続けよう。"}),
 
-    // Kind 2: the to-infinitive only, and its flavour of the future.
+    // Kind 2: the to-infinitive only (mean in its sense of intending), and the
+    // to-infinitive's flavour of the future.
     turn(72, {"はい、先生、続けて下さい。"}),
-    turn(73, {"では２のタイプ、「to不定詞」だけを目的語にとる他動詞の主なものは、",
+    turn(73, {"では２のタイプ、「to不定詞」だけを目的語にとる他動詞だ。主なものは、",
               "hope（～することを望む）、wish（～したいと願う）、want（～したい）、",
               "decide（～することに決める）、mean（～するつもりである）、",
-              "promise（～すると約束する）などだ。これも他にいろいろあるぞ。"}),
+              "promise（～すると約束する）などだ。mean ～ing は「～することになる」だ。"}),
     turn(74, {"何か覚えるコツはないんですか？"}),
-    turn(75, {"地道に覚えるのがいちばんだが、一つコツを教えよう。実は、",
+    turn(75, {"地道に覚えるのがいちばんだが、１つコツを教えよう。実は多くの場合、",
               "「to不定詞」は未来の意味合いを持っているんだ。英字新聞などの見出し",
               "では、to不定詞を未来時制の代わりに使うほどなんだ。"}),
     turn(76, {"へえ、それは知りませんでした！"}),
@@ -191,21 +193,21 @@ constexpr dialogue::Turn kGerundTurns[] = {
               "「意図」を表す decide、mean、「約束」を表す promise のように、",
               "これから先のことに気持ちが向かう動詞は、",
               "未来の意味合いを持つ「to不定詞」を目的語にとりやすいんだ。"}),
-    turn(78, {REPLY1 "「to不定詞は未来」と覚えておきます。"}),
+    turn(78, {REPLY1 "「to不定詞は未来向き」と覚えておきます。"}),
     turn(79, {"では、例文を見てみよう。",
               "I want to play tennis.",
               "（私はテニスがしたい。）",
               "He decided to study abroad.（彼は留学することに決めた。）",
               "He promised not to tell a lie.（彼はうそをつかないと約束した。）"}),
 
-    // Kind 3: both, with the same meaning.
+    // Kind 3: both, with much the same meaning.
     turn(80, {REPLY2 REPLY1}),
     turn(81, {"３のタイプは、「動名詞」と「to不定詞」のどちらをとっても、",
-              "意味が変わらない他動詞だ。主なものは、",
+              "意味がほとんど変わらない他動詞だ。主なものは、",
               "begin（～し始める）、start（～し始める）、continue（～し続ける）、",
-              "attempt（～しようと試みる）の４つだ。"}),
+              "attempt（～しようと試みる）などだ。"}),
     turn(82, {REPLY2}),
-    turn(83, {"例文を挙げよう。かっこの中のように言い換えても、意味は同じだ。",
+    turn(83, {"例文を挙げよう。かっこの中のように言い換えても、意味はほぼ同じだ。",
               "She began talking about it.(= She began to talk .....)",
               "（彼女はそのことについて話し始めた。）",
               "How long will you continue working ?( = ....continue to work ?)",
@@ -214,7 +216,7 @@ constexpr dialogue::Turn kGerundTurns[] = {
 
     // Kind 4: both, with different meanings.
     turn(85, {"最後に４のタイプ、両方とるが、それぞれで意味が変わる他動詞だ。",
-              "これは次の３つを覚えておけば十分だ。",
+              "これは、まず次の３つを覚えておけばいい。",
               "remember ～ing（～した覚えがある）、remember to -do-（忘れずに～する）",
               "forget ～ing（～したことを忘れる）、forget to -do-（～するのを忘れる）",
               "try ～ing（試しに～してみる）、try to -do-（～しようとする）"}),
@@ -299,7 +301,7 @@ constexpr dialogue::Turn kGerundTurns[] = {
     turn(115, {"よろしい。では、使い方の違いはどうかな？"}),
     turn(116, {"うーん、それはわかりません・・・。"}),
     turn(117, {"used to の後ろには動詞の「原形」が来て、used to -do- の形になる。",
-               "一方、be used to の to は前置詞だ。だから後ろには、",
+               "一方、「慣れている」の be used to の to は前置詞だ。だから後ろには、",
                "名詞か「動名詞」が来るんだ。前置詞の目的語の話を思い出してごらん。"}),
     turn(118, {REPLY1 "１は used to の後ろに getting が来ているから誤りで、",
                "２と３は be used to の後ろに get が来ているから誤りです。",
