@@ -28,7 +28,7 @@ constexpr dialogue::Turn kNounClauseTurns[] = {
     turn(10, {"ひいっ、ごめんなさい！許して下さい～！"}),
     turn(11, {"まあいいわ、本題に入りましょう。「節」というのは、S + V（主語と動詞）を",
               "含む語のまとまりで、文の一部になるもののこと。含まないものが「句」よ。",
-              "どちらも、多くは１つの意味を表して、１つの品詞のような働きをするの。"}),
+              "節の多くは、１つの意味を表して、１つの品詞のような働きをするのよ。"}),
     turn(12, {REPLY1}),
 
     // Conjunctions: coordinating and subordinating.
