@@ -45,7 +45,7 @@ constexpr dialogue::Turn kNounClauseTurns[] = {
               "対等というのは、どちらも同じ資格で横に並んでいるということよ。"}),
     turn(18, {"あ、それなら全部知っています。おなじみの単語ばかりですね。"}),
     turn(19, {"それから、複数の語がまとまって１つの等位接続詞になるものもあるわ。",
-              "as well as, both A and B, not only A but also B などね。"}),
+              "both A and B, not only A but also B など。as well as も同じように使うわ。"}),
     turn(20, {REPLY2 REPLY1}),
     turn(21, {"じゃ、等位接続詞が実際に何と何をつないでいるか、例を見てみましょう。",
               "Ben and Tom are good friends. ＜and が語(Ben)と語(Tom)を接続＞",
