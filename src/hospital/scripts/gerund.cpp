@@ -100,11 +100,11 @@ constexpr dialogue::Turn kGerundTurns[] = {
     // What the object of a preposition is; be about to, a set phrase that only
     // looks like a to-infinitive after a preposition.
     turn(43, {"冗談はこれくらいにしておこう。",
-              "「前置詞の目的語」というのは、単に前置詞の後ろに来る名詞のことだ。",
+              "「前置詞の目的語」とは、単に前置詞の後ろに来る名詞（代名詞）のことだ。",
               "「前置詞 + 名詞」の名詞の部分だな。",
               "例えば with him の him、for me の me がそうだ。"}),
     turn(44, {"えっ、それだけのことなんですか？"}),
-    turn(45, {"そうだ。その証拠に、前置詞の後ろの代名詞は「目的格」になる。",
+    turn(45, {"そうだ。その証拠に、前置詞の後ろに来る he や I は「目的格」になる。",
               "with he や for I ではなく、with him や for me と言うだろう？"}),
     turn(46, {"あっ、本当だ。確かに目的格ですね。"}),
     turn(47, {"では、話を戻そう。to不定詞と違って「動名詞」は前置詞の目的語になれる。",
@@ -168,7 +168,7 @@ constexpr dialogue::Turn kGerundTurns[] = {
     turn(68, {REPLY1}),
     turn(69, {"それに、stop という動詞には、「自動詞」（止まる／立ち止まる）と、",
               "「他動詞」（～を止める／～をやめる）の両方の使い方がある。",
-              "stop to -do- の stop は「立ち止まる」の意味だから自動詞だ。",
+              "stop to -do- の stop は「止まる」「立ち止まる」の意味だから自動詞だ。",
               "自動詞は目的語をとらない動詞だから、そもそも",
               "目的語が来るはずがないんだ。"}),
     turn(70, {REPLY1 "つまり stop to -do- は、",
@@ -177,13 +177,14 @@ constexpr dialogue::Turn kGerundTurns[] = {
     turn(71, {"その通りだ。君も少し顔色がよくなってきたな。",
               "では、治療を続けよう。"}),
 
-    // Kind 2: the to-infinitive only (mean in its sense of intending), and the
-    // to-infinitive's flavour of the future.
+    // Kind 2: the to-infinitive only (mean and want in the senses given; with
+    // -ing they mean something else), and the to-infinitive's flavour of the
+    // future.
     turn(72, {"はい、先生、続けて下さい。"}),
     turn(73, {"では２のタイプ、「to不定詞」だけを目的語にとる他動詞だ。主なものは、",
               "hope（～することを望む）、wish（～したいと願う）、want（～したい）、",
               "decide（～することに決める）、mean（～するつもりである）、",
-              "promise（～すると約束する）などだ。mean ～ing は「～することになる」だ。"}),
+              "promise（～すると約束する）などだ。mean と want は ～ing だと別の意味だ。"}),
     turn(74, {"何か覚えるコツはないんですか？"}),
     turn(75, {"地道に覚えるのがいちばんだが、１つコツを教えよう。実は多くの場合、",
               "「to不定詞」は未来の意味合いを持っているんだ。英字新聞などの見出し",
@@ -200,12 +201,13 @@ constexpr dialogue::Turn kGerundTurns[] = {
               "He decided to study abroad.（彼は留学することに決めた。）",
               "He promised not to tell a lie.（彼はうそをつかないと約束した。）"}),
 
-    // Kind 3: both, with much the same meaning.
+    // Kind 3: both, with much the same meaning (begin: the to-infinitive after
+    // be beginning and before verbs like understand).
     turn(80, {REPLY2 REPLY1}),
     turn(81, {"３のタイプは、「動名詞」と「to不定詞」のどちらをとっても、",
-              "意味がほとんど変わらない他動詞だ。主なものは、",
-              "begin（～し始める）、start（～し始める）、continue（～し続ける）、",
-              "attempt（～しようと試みる）などだ。"}),
+              "意味がほとんど変わらない他動詞だ。主なものは、begin、start（～し始める）、",
+              "continue（～し続ける）、attempt（～しようと試みる）などだ。",
+              "ただし be beginning の後や、understand などが続けば、ふつう to不定詞だ。"}),
     turn(82, {REPLY2}),
     turn(83, {"例文を挙げよう。かっこの中のように言い換えても、意味はほぼ同じだ。",
               "She began talking about it.(= She began to talk .....)",
