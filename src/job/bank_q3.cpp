@@ -144,7 +144,7 @@ const std::array<BankEntry, 30> q3a1 = {{
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",
       "Not only the students but also the teacher (  ) tired.",
       "生徒たちだけでなく先生も疲れていた。",
-      "1, was    2, were    3, be    4, been"},
+      "1, was    2, were    3, are    4, have been"},
      "was"},  // G
     // 23
     {{"＜３＞次の英文の（　）に入る最も適切なものを選べ。",

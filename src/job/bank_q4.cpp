@@ -77,7 +77,7 @@ const std::array<BankEntry, 30> q4a1 = {{
      "quickly"},  // C
     // 11
     {{"＜４＞次のうち、他の３つと性質を異にする語を選べ。",
-      "1, furniture    2, vehicle    3, instrument    4, weapon",
+      "1, furniture    2, bicycle    3, telephone    4, envelope",
       "",
       ""},
      "furniture"},  // C
