@@ -129,7 +129,7 @@ constexpr dialogue::Turn kAdverbClauseTurns[] = {
               "「～するとおりに」「～するとき」「～するにつれて」「～なので」、",
               "そして「～だけれども」の意味もあるわ。"}),
     turn(56, {REPLY2}),
-    turn(57, {"「～だけれども」以外の意味では、普通の接続詞と同じように使えばいいの。",
+    turn(57, {"「～だけれども」以外の意味では、ふつうの接続詞と同じように使えばいいの。",
               "Please do it as I say.（私の言うとおりにやって下さい。）",
               "As I didn't know her address, I couldn't write to her.",
               "（彼女の住所を知らなかったので、手紙を書けなかった。）",

@@ -139,7 +139,7 @@ constexpr dialogue::Turn kArticlesTurns[] = {
     turn(51, {"だから、どの犬か相手が知らないのに、いきなり the dog とは言えないの。",
               "それに I like a dog. だと、「ある１匹の犬が好き」に聞こえてしまうわ。",
               "単に「犬が好き」と言うなら、不特定多数の犬を表す複数形を使って、",
-              "I like dogs. と言うのが普通なのよ。"}),
+              "I like dogs. と言うのがふつうなのよ。"}),
     turn(52, {REPLY1}),
 
     // What the presupposes: a shared understanding.

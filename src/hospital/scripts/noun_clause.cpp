@@ -60,7 +60,7 @@ constexpr dialogue::Turn kNounClauseTurns[] = {
     turn(24, {REPLY1}),
 
     // Main and subordinate clauses; what subordinating conjunctions introduce.
-    turn(25, {"次は従属接続詞ね。これは普通、節の先頭に立って、その節を導くもので、",
+    turn(25, {"次は従属接続詞ね。これはふつう、節の先頭に立って、その節を導くもので、",
               "名詞節を導くものと、副詞節を導くものの２種類があるのよ。"}),
     turn(26, {"従属接続詞は、等位接続詞のように語と語や句と句を",
               "つなぐことはないんですか？"}),
@@ -114,7 +114,7 @@ constexpr dialogue::Turn kNounClauseTurns[] = {
               "（彼女があなたを愛しているということは確かだ。）",
               "That から you までが、まるごと主語になっているのよ。"}),
     turn(46, {REPLY1 "でも先生、これだと主語が長すぎませんか？"}),
-    turn(47, {"そうなのよ。だから普通は「形式主語」の It を仮に主語の位置に置いて、",
+    turn(47, {"そうなのよ。だからふつうは「形式主語」の It を仮に主語の位置に置いて、",
               "長い that節は後ろに回すの。It is certain that she loves you. ってね。"}),
     turn(48, {REPLY1}),
 
@@ -169,7 +169,7 @@ constexpr dialogue::Turn kNounClauseTurns[] = {
               "＜the fact と that節が同格＞",
               "（私は、彼女が女優だったという事実が信じられない。）"}),
     turn(68, {REPLY1}),
-    turn(69, {"同格の that節を後ろに取る名詞としては、",
+    turn(69, {"同格の that節を後ろにとる名詞としては、",
               "news, hope, fact, rumor などがよく使われるわ。訳し方は、",
               "「彼が死んだという知らせ」のように、",
               "「～という・・・」というのが定番ね。"}),
@@ -207,7 +207,7 @@ constexpr dialogue::Turn kNounClauseTurns[] = {
     turn(85, {"if の方がくだけた言い方で、会話でよく使われるわ。",
               "whether or not と続けるときは whether だけ。ただ、話し言葉では",
               "if ～ or not の形も使われるわね。それから、whether節は主語になれるの。",
-              "ただ、文頭に置くと座りが悪いから、形式主語の It を使うのが普通よ。",
+              "ただ、文頭に置くと座りが悪いから、形式主語の It を使うのがふつうよ。",
               "でも、if節を文頭に置いて主語にすることはできないの。覚えておいてね。"}),
     turn(86, {REPLY1 " 名詞節はこれで全部ですか？"}),
 
@@ -256,7 +256,7 @@ constexpr dialogue::Turn kNounClauseTurns[] = {
     turn(104, {"１つ目は、Yes, I do. とか No, I don't. で答えられますね。",
                "でも２つ目は、はい・いいえでは答えられなくて、",
                "I think (that) he is Paul.（彼はポールだと思います。）のように、",
-               "普通の文、つまり平叙文で答えるしかありません。"}),
+               "ふつうの文、つまり平叙文で答えるしかありません。"}),
     turn(105, {"よくできました。think などを使った、Yes や No で答えられない疑問文",
                "の場合は、疑問詞を文頭に置かねばならないのよ。覚えておいてね。"}),
     turn(106, {"先生、疑問詞のない疑問文はどうなるんですか？",

@@ -37,7 +37,7 @@ constexpr dialogue::Turn kPerfectTurns[] = {
               "「過去完了進行形」、「未来完了進行形」と呼ばれているわ。"}),
     turn(14, {"うわぁ、なんだかややこしいですね・・・。"}),
     turn(15, {"そうなのよ。ややこしくて、お尻がかゆくなっちゃうでしょ？"}),
-    turn(16, {"普通、そういうときは頭が痛くなるんじゃないですか？"}),
+    turn(16, {"ふつう、そういうときは頭が痛くなるんじゃないですか？"}),
 
     // The present perfect and its four meanings.
     turn(17, {"あれま！知ってた？じゃあ、まずは「現在完了」から。これは過去の出来事や、",
@@ -311,7 +311,7 @@ constexpr dialogue::Turn kPerfectTurns[] = {
     turn(126, {REPLY2}),
     turn(127, {"こういう動詞は、意味そのものが「状態が続くこと」だから、",
                "原則として進行形にしないし、その必要もないの。継続を言うなら、",
-               "I have known him for ten years. のように普通の現在完了で言うわ。",
+               "I have known him for ten years. のようにふつうの現在完了で言うわ。",
                "じゃあ、状態動詞を使った文をいくつか見てみましょう。"}),
     turn(128, {"はい。"}),
     turn(129, {"I love you.（私はあなたを愛している。）",

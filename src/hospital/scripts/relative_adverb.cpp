@@ -42,7 +42,7 @@ constexpr dialogue::Turn kRelativeAdverbTurns[] = {
     turn(16, {"何に気をつければいいんですか？"}),
     turn(17, {"目的格の関係代名詞の後ろには、ふつう S + V が続くのじゃ。",
               "関係代名詞が、その V の目的語として働くなら、その V は",
-              "目的語を直接取れる動詞、つまり「他動詞」でなければならんのじゃ。"}),
+              "目的語を直接とれる動詞、つまり「他動詞」でなければならんのじゃ。"}),
     turn(18, {REPLY1 "・・・でも先生、「他動詞」って何ですか？"}),
 
     // Intransitive "went to" against transitive "visited".
@@ -52,7 +52,7 @@ constexpr dialogue::Turn kRelativeAdverbTurns[] = {
     turn(20, {"それなら簡単です。I went to Osaka. ですよね。"}),
     turn(21, {"正解じゃ。じゃが、went だけでは「行った」という意味しかない。",
               "「大阪に」の「に」は、前置詞の to が受け持っておるのじゃ。",
-              "went のように目的語を取らん動詞を「自動詞」と言う。じゃから went に",
+              "went のように目的語をとらん動詞を「自動詞」と言う。じゃから went に",
               "「大阪」のような名詞を続けるには、to のような前置詞の力が要るのじゃ。"}),
     turn(22, {REPLY2 REPLY1}),
     turn(23, {"ところが、ほぼ同じ意味を、to を使わずに言うこともできるのじゃ。",
@@ -60,7 +60,7 @@ constexpr dialogue::Turn kRelativeAdverbTurns[] = {
     turn(24, {"あっ、to がありません！visited のすぐ後ろに Osaka が来ています。"}),
     turn(25, {"その通りじゃ。visited は「～を訪れた」、ほぼ「～に行った」の意味じゃ。",
               "「～に」の部分まで動詞自身が持っておるから、名詞を直接後ろに置ける。",
-              "このように、目的語を直接取れる動詞を「他動詞」と言うのじゃ。"}),
+              "このように、目的語を直接とれる動詞を「他動詞」と言うのじゃ。"}),
     turn(26, {REPLY1}),
 
     // The panda theorem.
