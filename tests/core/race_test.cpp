@@ -370,6 +370,8 @@ TEST_F(RaceTest, WholeRaceGivesDistinctPlacesAndSettleOnlyAtTheFifthFinish) {
   start_race(3, "1");
   // Every step +15: runners 4 and 5 (10 ms) finish in the same tick cycle,
   // as do 1 and 2 (45 ms).
+  ASSERT_FALSE(midi.events.empty());
+  const std::int64_t start = midi.events.front().time_ms;  // the tune opens with the start
   int finished = 0;
   std::array<std::int64_t, 6> home{};
   for (int ms = 0; ms < 200000 && finished < 5; ++ms) {
@@ -387,6 +389,10 @@ TEST_F(RaceTest, WholeRaceGivesDistinctPlacesAndSettleOnlyAtTheFifthFinish) {
   ASSERT_EQ(finished, 5);
   EXPECT_EQ(home[4], home[5]);
   EXPECT_EQ(home[1], home[2]);
+  // The longest race the timers allow: the slowest first tick, the smallest
+  // step each time, a fall on every fall point.  The race tune
+  // (assets/music/go02.abc, script/measure-tunes) is written to outlast it.
+  EXPECT_EQ(home[1] - start, 51'745);
   EXPECT_FALSE(any_race_timer_on());
   const char* places[] = {"", "4", "5", "3", "1", "2"};
   for (int k = 1; k <= 5; ++k) {
