@@ -246,6 +246,10 @@ void Form7::C6_Click() {
   f["T1"].set_text(kPrompt);
 }
 
+void Form7::Form_QueryUnload() {
+  if ((*this)["C6"].visible()) C6_Click();
+}
+
 void Form7::Timer14_Timer() { music_.start_tick(); }
 void Form7::Timer15_Timer() { music_.restart_tick(); }
 

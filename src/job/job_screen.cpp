@@ -198,6 +198,10 @@ void Form5::Command3_Click() {
   dialogue::ShowSpeech(ReturnGreetingLines, f["T1"]);
 }
 
+void Form5::Form_QueryUnload() {
+  if ((*this)["Command3"].visible()) Command3_Click();
+}
+
 void Form5::Timer1_Timer() { music_.start_tick(); }
 void Form5::Timer2_Timer() { music_.restart_tick(); }
 

@@ -48,15 +48,16 @@ TEST_F(ViewFixture, TitleWindowMirrorsTheLayout) {
   EXPECT_EQ(app::qt::Picture("hospital").deviceIndependentSize().toSize(), QSize(208, 149));
 }
 
-TEST_F(ViewFixture, ScreenSwitchesShowOneWindowAndCloseRequestsFollowTheCloseBox) {
+TEST_F(ViewFixture, ScreenSwitchesShowOneWindowAndCloseRequestsGoBack) {
   game.click("Form1", "Label2");
   EXPECT_FALSE(view->window("Form1")->isVisible());
   EXPECT_TRUE(view->window("Form2")->isVisible());
   EXPECT_FALSE(view->window("Form2")->windowFlags() & Qt::WindowCloseButtonHint);
-  view->window("Form2")->close();  // no close box: nothing happens
+  // No close box, but the desktop's close command takes 終了（戻る）.
+  view->window("Form2")->close();
   EXPECT_FALSE(game.ended());
-  EXPECT_TRUE(view->window("Form2")->isVisible());
-  game.click("Form2", "C5");
+  EXPECT_FALSE(view->window("Form2")->isVisible());
+  EXPECT_TRUE(view->window("Form1")->isVisible());
   view->window("Form1")->close();
   EXPECT_TRUE(game.ended());
 }
