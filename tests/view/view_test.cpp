@@ -7,14 +7,17 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QWidget>
 #include <map>
 
 #include "screens.h"
 #include "app/qt/view.h"
 #include "hospital/consultation.h"
+#include "hospital/reception.h"
 #include "game/game.h"
 #include "hospital/scripts/scripts.h"
 
@@ -60,6 +63,43 @@ TEST_F(ViewFixture, ScreenSwitchesShowOneWindowAndCloseRequestsGoBack) {
   EXPECT_TRUE(view->window("Form1")->isVisible());
   view->window("Form1")->close();
   EXPECT_TRUE(game.ended());
+}
+
+// The focused button takes Enter (either key) as it takes Space; a held
+// key's repeats, and keys with Ctrl, Alt or Shift, press nothing.
+TEST_F(ViewFixture, EnterPressesTheFocusedButtonAsSpaceDoes) {
+  game.click("Form1", "Label2");
+  view->sync();
+  const auto& engine = game.form<hospital::Form2>().engine();
+  struct Press {
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+    bool repeat;
+    bool clicks;
+  };
+  const Press presses[] = {
+      {Qt::Key_Return, Qt::NoModifier, false, true},
+      {Qt::Key_Enter, Qt::KeypadModifier, false, true},
+      {Qt::Key_Space, Qt::NoModifier, false, true},
+      {Qt::Key_Return, Qt::NoModifier, true, false},
+      {Qt::Key_Return, Qt::ControlModifier, false, false},
+      {Qt::Key_A, Qt::NoModifier, false, false},
+      {Qt::Key_Return, Qt::NoModifier, false, true},
+  };
+  for (const Press& p : presses) {
+    const int step = engine.ScriptStep;
+    // The player's and the nurse's buttons take turns.
+    auto* b = view->window("Form2")->findChild<QPushButton*>(step % 2 == 0 ? "C1" : "C2");
+    ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(b->isEnabled());
+    b->setFocus();
+    QKeyEvent down(QEvent::KeyPress, p.key, p.mods, QString(), p.repeat);
+    QApplication::sendEvent(b, &down);
+    QKeyEvent up(QEvent::KeyRelease, p.key, p.mods, QString(), p.repeat);
+    QApplication::sendEvent(b, &up);
+    EXPECT_EQ(engine.ScriptStep, step + (p.clicks ? 1 : 0))
+        << "key " << p.key << " modifiers " << p.mods << " repeat " << p.repeat;
+  }
 }
 
 // Every screen switch hides the old window before it shows the new one, as

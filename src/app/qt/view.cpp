@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -100,6 +101,23 @@ class ClickLabel final : public QLabel {
   void mousePressEvent(QMouseEvent* e) override {
     if (clicked) clicked();
     QLabel::mousePressEvent(e);
+  }
+};
+
+// A command button that Enter presses as well as Space, as keyboard
+// players expect of the focused button.
+class Button final : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+      if (!e->isAutoRepeat()) click();
+      return;
+    }
+    QPushButton::keyPressEvent(e);
   }
 };
 
@@ -280,7 +298,7 @@ class FormWindow final : public QWidget {
         break;
       }
       case Kind::Button: {
-        auto* b = new QPushButton(this);
+        auto* b = new Button(this);
         b->setFocusPolicy(Qt::TabFocus);
         QObject::connect(b, &QPushButton::clicked, b, click);
         w = b;
