@@ -15,6 +15,7 @@
 #include <map>
 
 #include "screens.h"
+#include "app/convert.h"
 #include "app/qt/view.h"
 #include "hospital/consultation.h"
 #include "hospital/reception.h"
@@ -144,22 +145,33 @@ TEST_F(ViewFixture, ScreenSwitchesHideTheOldWindowBeforeShowingTheNew) {
 // nothing of it is cut off at the bottom or the right.  Drawn once at the
 // label's own size and once with room to spare, the caption leaves the same
 // ink inside the frame.
+struct Ink {
+  int pixels = 0;  // inside the frame, not of the ground colour
+  int right = -1;  // the rightmost column with ink
+};
+Ink InkOf(QLabel& l) {
+  const QImage img = l.grab().toImage();
+  const QRect r = l.contentsRect();
+  std::map<QRgb, int> count;
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x) ++count[img.pixel(x, y)];
+  QRgb ground = 0;
+  int most = 0, total = 0;
+  for (auto [rgb, n] : count) {
+    if (n > most) most = n, ground = rgb;
+    total += n;
+  }
+  Ink ink{total - most, -1};
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x)
+      if (img.pixel(x, y) != ground) ink.right = std::max(ink.right, x);
+  return ink;
+}
+
 TEST_F(ViewFixture, EveryLabelShowsItsCaptionWhole) {
   std::vector<std::string> names = {"Form1", "Form2", "Form4", "Form5", "Form6", "Form7", "Form9"};
   for (const auto* s : hospital::AllConsultations()) names.emplace_back(s->desc.name);
-  auto ink = [](QLabel& l) {
-    const QImage img = l.grab().toImage();
-    const QRect r = l.contentsRect();
-    std::map<QRgb, int> count;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-      for (int x = r.left(); x <= r.right(); ++x) ++count[img.pixel(x, y)];
-    int ground = 0, total = 0;
-    for (auto [rgb, n] : count) {
-      ground = std::max(ground, n);
-      total += n;
-    }
-    return total - ground;
-  };
+  auto ink = [](QLabel& l) { return InkOf(l).pixels; };
   int checked = 0;
   for (const std::string& name : names) {
     game.form(name);
@@ -177,6 +189,54 @@ TEST_F(ViewFixture, EveryLabelShowsItsCaptionWhole) {
     }
   }
   EXPECT_GT(checked, 60);
+}
+
+// Every amount the money can reach reads whole in each money and stake
+// label, in the screens' font: the longest money texts (nine characters, see
+// game::MoneyFits) leave the same ink as with room to spare, and none of it
+// under the 円 beside the label.
+TEST_F(ViewFixture, TheLongestMoneyReadsWholeInEveryMoneyLabel) {
+  struct Label {
+    const char* form;
+    const char* label;
+    const char* unit;
+  };
+  const Label labels[] = {
+      {"Form4", "Label1", "Label2"},   // the menu's money
+      {"Form6", "Label20", "Label24"}, // the race's money
+      {"Form6", "Label21", "Label25"}, // and stake
+      {"Form7", "Label7", "Label8"},   // the wrestling's money
+      {"Form7", "Label10", "Label11"}, // and stake
+  };
+  const std::string longest = app::MoneyText(static_cast<double>(game::kMoneyCeiling));
+  ASSERT_EQ(longest.size(), game::kMoneyTextLength);
+  for (const Label& m : labels) {
+    for (const std::string& money : {longest, std::string("8888888.8"), std::string("1000000.5")}) {
+      SCOPED_TRACE(std::string(m.form) + "." + m.label + " " + money);
+      ASSERT_TRUE(game::MoneyFits(app::Val(money)));
+      game.form(m.form)[m.label].set_caption(money);
+      view->sync();
+      QWidget* w = view->window(m.form);
+      auto* l = w->findChild<QLabel*>(m.label);
+      auto* unit = w->findChild<QLabel*>(m.unit);
+      ASSERT_TRUE(l && unit);
+      const Ink at_size = InkOf(*l);
+      const QSize size = l->size();
+      l->resize(size + QSize(80, 40));
+      const Ink with_room = InkOf(*l);
+      l->resize(size);
+      EXPECT_EQ(at_size.pixels, with_room.pixels);
+      EXPECT_GT(at_size.pixels, 0);
+      EXPECT_LT(l->x() + at_size.right, unit->x());
+    }
+  }
+  // One character more would not fit: the limit is the labels' own.
+  game.form("Form7")["Label7"].set_caption("9999999999");
+  view->sync();
+  auto* l = view->window("Form7")->findChild<QLabel*>("Label7");
+  const Ink at_size = InkOf(*l);
+  l->resize(l->size() + QSize(80, 40));
+  EXPECT_NE(at_size.pixels, InkOf(*l).pixels);
 }
 
 // The screens look the same whatever style and colours the desktop gives
