@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QWidget>
+#include <algorithm>
 #include <map>
 
 #include "screens.h"
@@ -301,6 +302,56 @@ TEST_F(ViewFixture, EveryPictureNamedByAScreenExists) {
   }
   EXPECT_GT(checked, 60);
   EXPECT_THROW(app::qt::Picture("no_such_picture"), std::logic_error);
+}
+
+// Every picture box is opaque to the frame: its picture covers what it
+// can of the area inside the frame with no transparent pixel, and where a
+// picture is smaller than its box, the box has a colour of its own, the one
+// the picture's edge there shows most, so that no line of the form's colour
+// shows inside it.  The images a box holds are opaque too.
+TEST_F(ViewFixture, EveryPictureBoxIsOpaqueToItsFrame) {
+  std::vector<std::string> names = {"Form1", "Form2", "Form5", "Form6", "Form7"};
+  for (const auto* s : hospital::AllConsultations()) names.emplace_back(s->desc.name);
+  auto most = [](const QImage& img, QRect r) {
+    std::map<QRgb, int> count;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) ++count[img.pixel(x, y)];
+    return std::max_element(count.begin(), count.end(),
+                            [](auto a, auto b) { return a.second < b.second; })->first;
+  };
+  int checked = 0;
+  for (const std::string& name : names) {
+    const app::FormDesc& d = game.form(name).desc();
+    for (const app::ControlDesc& c : d.controls) {
+      if (c.picture.empty()) continue;
+      SCOPED_TRACE(name + "." + std::string(c.name) + " " + std::string(c.picture));
+      const QImage img = app::qt::Picture(std::string(c.picture)).toImage().convertToFormat(
+          QImage::Format_ARGB32);
+      const QSize size = app::qt::Picture(std::string(c.picture)).deviceIndependentSize().toSize();
+      const int inset = c.kind == app::Kind::PictureBox && c.border ? 2 : 0;
+      const QSize inner = c.kind == app::Kind::PictureBox
+                              ? QSize((c.width + 7) / 15 - 2 * inset, (c.height + 7) / 15 - 2 * inset)
+                              : size;
+      const QSize shown = size.boundedTo(inner);
+      const double scale = static_cast<double>(img.width()) / size.width();
+      int clear = 0;
+      for (int y = 0; y < shown.height() * scale; ++y)
+        for (int x = 0; x < shown.width() * scale; ++x) clear += qAlpha(img.pixel(x, y)) < 255;
+      EXPECT_EQ(clear, 0);
+      ++checked;
+      if (shown == inner) continue;
+      ASSERT_TRUE(c.back.has_value()) << "the picture leaves part of the box bare";
+      const QRgb back = qRgb(c.back->r, c.back->g, c.back->b);
+      const int w = static_cast<int>(shown.width() * scale), h = static_cast<int>(shown.height() * scale);
+      if (shown.width() < inner.width()) {
+        EXPECT_EQ(most(img, QRect(w - 1, 0, 1, h)), back) << "right edge";
+      }
+      if (shown.height() < inner.height()) {
+        EXPECT_EQ(most(img, QRect(0, h - 1, w, 1)), back) << "bottom edge";
+      }
+    }
+  }
+  EXPECT_GT(checked, 90);
 }
 
 // The widest line a text box shows without wrapping, in pixels.
