@@ -1,5 +1,6 @@
 // The stored layout of the race screen: every control with its place in
-// twips, its colours, captions and pictures, in drawing order (later on top).
+// twips, its colours, captions and pictures, in drawing order (later on top;
+// the view draws a picture box's lines above the images it holds).
 #pragma once
 
 #include "app/form.h"

@@ -354,6 +354,47 @@ TEST_F(ViewFixture, EveryPictureBoxIsOpaqueToItsFrame) {
   EXPECT_GT(checked, 90);
 }
 
+// The race's lines stay whole where runners stand on them (at the gate, and
+// every runner finished at the goal), and the runners keep inside the
+// track's frame.
+TEST_F(ViewFixture, TheTrackLinesLieAboveTheRunnersInsideTheFrame) {
+  game.click("Form1", "Label3");
+  game.click("Form4", "Command5");
+  game.click("Form4", "Label6");
+  app::Form& race = game.form("Form6");
+  for (int k = 1; k <= 5; ++k) {
+    race["Image" + std::to_string(10 * (k - 1) + 9)].set_visible(true);   // the winner's frame
+    race["Image" + std::to_string(10 * (k - 1) + 7)].set_left(6480);    // and the finish frame
+  }
+  view->sync();
+  auto* track = view->window("Form6")->findChild<QWidget*>("Picture6");
+  ASSERT_NE(track, nullptr);
+  const QImage img = track->grab().toImage();
+  const QRgb chalk = qRgb(255, 255, 255);
+  const int inset = 2, w = img.width(), h = img.height();
+  for (const char* name : {"Line5", "Line6"}) {
+    const int x = inset + race[name].left() / app::kTwipsPerPixel;
+    int broken = 0;
+    for (int y = inset; y < h - inset; ++y) broken += img.pixel(x, y) != chalk;
+    EXPECT_EQ(broken, 0) << name;
+  }
+  for (const char* name : {"Line1", "Line2", "Line3", "Line4"}) {
+    const int y = inset + race[name].top() / app::kTwipsPerPixel;
+    int broken = 0;
+    for (int x = inset; x < w - inset; ++x) broken += img.pixel(x, y) != chalk;
+    EXPECT_EQ(broken, 0) << name;
+  }
+  // The sunken frame: grey and dark grey on the left, white and face grey on
+  // the right, whole beside the runners at the gate and at the goal.
+  const QPalette pal = track->palette();
+  for (int y = 2; y < h - 2; ++y) {
+    ASSERT_EQ(img.pixel(0, y), pal.color(QPalette::Dark).rgb()) << y;
+    ASSERT_EQ(img.pixel(1, y), pal.color(QPalette::Shadow).rgb()) << y;
+    ASSERT_EQ(img.pixel(w - 2, y), pal.color(QPalette::Midlight).rgb()) << y;
+    ASSERT_EQ(img.pixel(w - 1, y), pal.color(QPalette::Light).rgb()) << y;
+  }
+}
+
 // The widest line a text box shows without wrapping, in pixels.
 int InnerWidth(const app::Control& t1) { return t1.width() / app::kTwipsPerPixel - 4 - 4; }
 
