@@ -68,7 +68,8 @@ TEST_F(ViewFixture, ScreenSwitchesShowOneWindowAndCloseRequestsGoBack) {
 }
 
 // The focused button takes Enter (either key) as it takes Space; a held
-// key's repeats, and keys with Ctrl, Alt or Shift, press nothing.
+// key's repeats, and keys with Ctrl, Alt or Shift, press nothing.  Tab
+// reaches the buttons from the speech box.
 TEST_F(ViewFixture, EnterPressesTheFocusedButtonAsSpaceDoes) {
   game.click("Form1", "Label2");
   view->sync();
@@ -88,6 +89,13 @@ TEST_F(ViewFixture, EnterPressesTheFocusedButtonAsSpaceDoes) {
       {Qt::Key_A, Qt::NoModifier, false, false},
       {Qt::Key_Return, Qt::NoModifier, false, true},
   };
+  // Tab leaves the speech box for the buttons instead of typing into it.
+  auto* t1 = view->window("Form2")->findChild<QPlainTextEdit*>("T1");
+  ASSERT_NE(t1, nullptr);
+  const QString speech = t1->toPlainText();
+  QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+  QApplication::sendEvent(t1, &tab);
+  EXPECT_EQ(t1->toPlainText(), speech);
   for (const Press& p : presses) {
     const int step = engine.ScriptStep;
     // The player's and the nurse's buttons take turns.

@@ -343,6 +343,9 @@ class FormWindow final : public QWidget {
           t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
           t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
           t->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+          // Tab moves on to the buttons, as in every text box of the
+          // platform, instead of typing a tab into the speech.
+          t->setTabChangesFocus(true);
           t->document()->setDocumentMargin(2);
           QObject::connect(t, &QPlainTextEdit::textChanged, t, [this, t, &c] {
             if (!syncing_) {
