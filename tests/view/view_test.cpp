@@ -68,8 +68,9 @@ TEST_F(ViewFixture, ScreenSwitchesShowOneWindowAndCloseRequestsGoBack) {
 }
 
 // The focused button takes Enter (either key) as it takes Space; a held
-// key's repeats, and keys with Ctrl, Alt or Shift, press nothing.  Tab
-// reaches the buttons from the speech box.
+// key's repeats, and keys with Ctrl, Alt or Shift, press nothing.  The focus
+// follows the turn from button to button, and Tab reaches the buttons from
+// the speech box.
 TEST_F(ViewFixture, EnterPressesTheFocusedButtonAsSpaceDoes) {
   game.click("Form1", "Label2");
   view->sync();
@@ -96,13 +97,14 @@ TEST_F(ViewFixture, EnterPressesTheFocusedButtonAsSpaceDoes) {
   QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
   QApplication::sendEvent(t1, &tab);
   EXPECT_EQ(t1->toPlainText(), speech);
+  view->window("Form2")->findChild<QPushButton*>("C1")->setFocus();
   for (const Press& p : presses) {
     const int step = engine.ScriptStep;
-    // The player's and the nurse's buttons take turns.
-    auto* b = view->window("Form2")->findChild<QPushButton*>(step % 2 == 0 ? "C1" : "C2");
+    // The player's and the nurse's buttons take turns, and the focus goes
+    // with the turn.
+    auto* b = qobject_cast<QPushButton*>(view->window("Form2")->focusWidget());
     ASSERT_NE(b, nullptr);
-    ASSERT_TRUE(b->isEnabled());
-    b->setFocus();
+    ASSERT_EQ(b->objectName(), step % 2 == 0 ? "C1" : "C2");
     QKeyEvent down(QEvent::KeyPress, p.key, p.mods, QString(), p.repeat);
     QApplication::sendEvent(b, &down);
     QKeyEvent up(QEvent::KeyRelease, p.key, p.mods, QString(), p.repeat);

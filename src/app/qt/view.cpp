@@ -273,11 +273,21 @@ class FormWindow final : public QWidget {
       form_rev_ = form_.revision();
       resize_client();
     }
+    // The keyboard focus follows the turn: when the focused button can no
+    // longer be pressed, the first button that has just become pressable
+    // takes the focus (話す hands it to 相手が話す and back, 問題 to the
+    // answers), not whatever button the tab order reaches next.
+    QWidget* focused = qobject_cast<QPushButton*>(focusWidget());
+    QWidget* opened = nullptr;
+    auto pressable = [](QWidget* b) { return b->isEnabled() && !b->isHidden(); };
     for (auto& [c, w] : widgets_) {
       if (!force && revisions_[c] == c->revision()) continue;
       revisions_[c] = c->revision();
+      const bool was = w && pressable(w);
       apply(*c, w);
+      if (c->kind() == Kind::Button && !was && pressable(w) && !opened) opened = w;
     }
+    if (focused && !pressable(focused) && opened) opened->setFocus(Qt::TabFocusReason);
   }
 
   // Hides the window when its form is hidden (`showing` false), or shows it
