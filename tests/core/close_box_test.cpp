@@ -30,6 +30,33 @@ struct Player : GameFixture {
     to_menu();
     form("Form4")["Label1"].set_caption(money);
   }
+  // From the menu, holding `money`, into the job (Label5), the race (Label6)
+  // or the wrestling (Label7).
+  void into(const char* choice, const char* money) {
+    to_menu_with(money);
+    click("Form4", choice);
+  }
+  void bet(const char* form, const char* button, const char* stake) {
+    input.answers.push_back(stake);
+    click(form, button);
+  }
+  // Into a game holding 700, a bet of 300 on `bet_button`, the start, and
+  // `ms` of play.
+  void play(const char* choice, const char* form, const char* bet_button, const char* start,
+            int ms) {
+    into(choice, "700");
+    bet(form, bet_button, "300");
+    click(form, start);
+    game.advance(ms);
+  }
+  // A race on runner 1 run until the settle button shows.
+  void race_to_the_settlement() {
+    play("Label6", "Form6", "C1", "C6", 0);
+    run_on();
+  }
+  void run_on() {
+    for (int i = 0; i < 400 && !visible("Form6", "Command1"); ++i) game.advance(500);
+  }
   void quiz(int answers) {
     for (int q = 0; q < answers; ++q) {
       click("Form5", "Command1");
@@ -96,23 +123,18 @@ const std::vector<Case>& Cases() {
          EXPECT_TRUE(t.visible("Form8", "C3"));
          EXPECT_FALSE(t.visible("Form8", "P2"));
        }},
-      {"job, before the first question", [](Player& t) {
-         t.to_menu();
-         t.click("Form4", "Label5");
-       },
-       "Form5", "Form5"},
+      {"job, before the first question", [](Player& t) { t.into("Label5", "0"); }, "Form5",
+       "Form5"},
       {"job, mid-quiz",
        [](Player& t) {
-         t.to_menu();
-         t.click("Form4", "Label5");
+         t.into("Label5", "0");
          t.quiz(2);
        },
        "Form5", "Form5",
        [](Player& t) { EXPECT_TRUE(t.visible("Form5", "Command1")); }},
       {"job, pay claimed",
        [](Player& t) {
-         t.to_menu();
-         t.click("Form4", "Label5");
+         t.into("Label5", "0");
          t.quiz(5);
          t.click("Form5", "Command2");
        },
@@ -124,68 +146,37 @@ const std::vector<Case>& Cases() {
          EXPECT_TRUE(t.click("Form4", "Command5"));
          EXPECT_EQ(t.text("Form4", "Label1"), app::MoneyText(pay));
        }},
-      {"race, choosing",
-       [](Player& t) {
-         t.to_menu_with("700");
-         t.click("Form4", "Label6");
-       },
+      {"race, choosing", [](Player& t) { t.into("Label6", "700"); },
        "Form6", "Form4",
        [](Player& t) { EXPECT_EQ(t.text("Form4", "Label1"), "700"); }},
       {"race, bet standing",
        [](Player& t) {
-         t.to_menu_with("700");
-         t.click("Form4", "Label6");
-         t.input.answers.push_back("300");
-         t.click("Form6", "C1");
+         t.into("Label6", "700");
+         t.bet("Form6", "C1", "300");
        },
        "Form6", "Form6"},
-      {"race, running",
-       [](Player& t) {
-         t.to_menu_with("700");
-         t.click("Form4", "Label6");
-         t.input.answers.push_back("300");
-         t.click("Form6", "C1");
-         t.click("Form6", "C6");
-         t.game.advance(3000);
-       },
+      {"race, running", [](Player& t) { t.play("Label6", "Form6", "C1", "C6", 3000); },
        "Form6", "Form6",
        [](Player& t) {
          // The race runs on to its settlement, which takes the stake.
-         for (int i = 0; i < 400 && !t.visible("Form6", "Command1"); ++i) t.game.advance(500);
+         t.run_on();
          EXPECT_TRUE(t.click("Form6", "Command1"));
          EXPECT_NE(t.text("Form6", "Label20"), "700");
        }},
       {"race, settled",
        [](Player& t) {
-         t.to_menu_with("700");
-         t.click("Form4", "Label6");
-         t.input.answers.push_back("300");
-         t.click("Form6", "C1");
-         t.click("Form6", "C6");
-         for (int i = 0; i < 400 && !t.visible("Form6", "Command1"); ++i) t.game.advance(500);
+         t.race_to_the_settlement();
          t.click("Form6", "Command1");
        },
        "Form6", "Form4",
        [](Player& t) { EXPECT_EQ(t.text("Form4", "Label1"), t.text("Form6", "Label20")); }},
-      {"wrestling, choosing",
-       [](Player& t) {
-         t.to_menu_with("500");
-         t.click("Form4", "Label7");
-       },
+      {"wrestling, choosing", [](Player& t) { t.into("Label7", "500"); },
        "Form7", "Form4",
        [](Player& t) {
          EXPECT_EQ(t.text("Form4", "Label1"), "500");
          EXPECT_FALSE(t.form("Form7").timer("Timer15").enabled());  // the tune closed
        }},
-      {"wrestling, mid-match",
-       [](Player& t) {
-         t.to_menu_with("500");
-         t.click("Form4", "Label7");
-         t.input.answers.push_back("200");
-         t.click("Form7", "C2");
-         t.click("Form7", "C1");
-         t.game.advance(400);
-       },
+      {"wrestling, mid-match", [](Player& t) { t.play("Label7", "Form7", "C2", "C1", 400); },
        "Form7", "Form7",
        [](Player& t) { EXPECT_TRUE(t.form("Form7").timer("Timer15").enabled()); }},
   };
@@ -240,22 +231,15 @@ TEST(CloseBox, EveryDepartmentGoesBackToTheMenu) {
 // request does nothing.
 TEST(CloseBox, NothingWhileTheInputBoxWaitsOrForAHiddenWindow) {
   Player t;
-  auto& input = t.input;
-  auto& game = t.game;
-  auto click = [&t](const char* f, const char* c) { return t.click(f, c); };
-  auto screen = [&t] { return t.screen(); };
-  auto to_menu_with = [&t](const char* m) { t.to_menu_with(m); };
-  to_menu_with("700");
-  click("Form4", "Label6");
-  input.answers.push_back("");
-  input.peek = [](app::App& a, const std::string&, const std::string&) {
+  t.into("Label6", "700");
+  t.input.peek = [](app::App& a, const std::string&, const std::string&) {
     a.close_request("Form6");
   };
-  click("Form6", "C1");
-  EXPECT_EQ(screen(), "Form6");
-  game.close_request("Form1");  // hidden
-  EXPECT_FALSE(game.ended());
-  EXPECT_EQ(screen(), "Form6");
+  t.bet("Form6", "C1", "");
+  EXPECT_EQ(t.screen(), "Form6");
+  t.game.close_request("Form1");  // hidden
+  EXPECT_FALSE(t.game.ended());
+  EXPECT_EQ(t.screen(), "Form6");
 }
 
 }  // namespace
