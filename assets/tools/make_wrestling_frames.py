@@ -851,6 +851,10 @@ def portrait(c, fist_x):
              'stroke="%s"/>' % (f1(x - 7.5), SKIN, OUT))
     g.append('<path d="M%s 75.5 h9 M%s 79.5 h9" stroke="%s" '
              'stroke-linecap="round"/>' % (f1(x - 4.5), f1(x - 4.5), SKIN_SH))
+    # the ring's apron along the bottom, padded as in the match frames: its
+    # flat blue runs on in the picture box below the picture
+    g.append('<rect x="0" y="94" width="95" height="6" fill="%s"/>' % APRON)
+    g.append('<rect x="0" y="94" width="95" height="2" fill="%s"/>' % PAD)
     return g
 
 

@@ -139,9 +139,12 @@ void App::end_program() {
 }
 
 void App::close_request(std::string_view form_name) {
+  // As a click: nothing while the input box waits or for a hidden window.
+  if (ended_ || modal_ > 0) return;
   auto it = forms_.find(form_name);
-  if (it == forms_.end() || !it->second->desc().close_box) return;
-  dispatch([this] { end_program(); }, clock_.now_ms());
+  if (it == forms_.end() || !it->second->visible()) return;
+  Form& f = *it->second;
+  dispatch([&f] { f.Form_QueryUnload(); }, clock_.now_ms());
 }
 
 std::string App::input_box(const std::string& prompt, const std::string& title) {

@@ -75,7 +75,7 @@ class App {
   [[noreturn]] void end_program();
   bool ended() const { return ended_; }
   void on_end(std::function<void()> fn) { end_listener_ = std::move(fn); }
-  // The window manager's close request on a form.
+  // The window manager's close request on a form: runs its Form_QueryUnload.
   void close_request(std::string_view form);
 
   // --- services ----------------------------------------------------------

@@ -41,6 +41,10 @@ void Form::hide() {
   visible_ = false;
 }
 
+void Form::Form_QueryUnload() {
+  if (desc_.close_box) app_.end_program();
+}
+
 void Form::set_width(int outer_twips) {
   const int w = outer_twips - kFrameTwips;
   if (w != client_width_) ++revision_;

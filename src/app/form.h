@@ -48,6 +48,10 @@ class Form {
 
   // Runs once, inside the statement that first touches the form.
   virtual void Form_Load() {}
+  // The window manager asks to close the window (its close box, or the
+  // desktop's close command).  A screen with a way back of its own takes it;
+  // by default a form with a close box ends the program.
+  virtual void Form_QueryUnload();
 
   bool visible() const { return visible_; }
   void show();

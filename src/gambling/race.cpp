@@ -211,6 +211,10 @@ void Form6::RaceReset() {
 
 // --- back to the menu --------------------------------------------------------
 
+void Form6::Form_QueryUnload() {
+  if ((*this)["Command3"].visible()) Command3_Click();
+}
+
 void Form6::Command3_Click() {
   auto& f = *this;
   auto& to = menu();

@@ -16,6 +16,9 @@ class Form6 final : public game::GameForm {
   static constexpr const char* kName = "Form6";
   explicit Form6(app::App& app);
   void Form_Load() override;
+  // A close request takes メニューに戻る only when it is offered: never
+  // while a bet stands or a race runs.
+  void Form_QueryUnload() override;
 
   // Bets on runners 1 to 5 (the stake input).
   void C1_Click();

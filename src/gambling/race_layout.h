@@ -1,5 +1,6 @@
 // The stored layout of the race screen: every control with its place in
-// twips, its colours, captions and pictures, in drawing order (later on top).
+// twips, its colours, captions and pictures, in drawing order (later on top;
+// the view draws a picture box's lines above the images it holds).
 #pragma once
 
 #include "app/form.h"
@@ -22,6 +23,7 @@ inline constexpr Rgb kRed{255, 0, 0};
 inline constexpr Rgb kYellow{255, 255, 0};
 inline constexpr Rgb kLime{255, 255, 128};
 inline constexpr Rgb kChalk{255, 255, 255};  // the lines drawn on the track
+inline constexpr Rgb kPortraitSky{159, 211, 245};  // behind the runners' portraits
 
 inline constexpr ControlDesc kControls[] = {
     // The track with its lines and the fifty runner frames.
@@ -82,12 +84,13 @@ inline constexpr ControlDesc kControls[] = {
     {.kind = Kind::Image, .name = "Image48", .left = 0, .top = 2520, .width = 615, .height = 375, .container = "Picture6"},
     {.kind = Kind::Image, .name = "Image49", .left = 6480, .top = 2520, .width = 600, .height = 420, .visible = false, .picture = "race_r5_f9", .container = "Picture6"},
     {.kind = Kind::Image, .name = "Image50", .left = 6480, .top = 2520, .width = 615, .height = 375, .container = "Picture6"},
-    // Portraits and lane numbers beside the track, places on its right.
-    {.kind = Kind::PictureBox, .name = "Picture1", .left = 240, .top = 480, .width = 495, .height = 495, .border = true, .picture = "race_portrait1"},
-    {.kind = Kind::PictureBox, .name = "Picture2", .left = 240, .top = 1080, .width = 495, .height = 495, .border = true, .picture = "race_portrait2"},
-    {.kind = Kind::PictureBox, .name = "Picture3", .left = 240, .top = 1680, .width = 495, .height = 495, .border = true, .picture = "race_portrait3"},
-    {.kind = Kind::PictureBox, .name = "Picture4", .left = 240, .top = 2280, .width = 495, .height = 495, .border = true, .picture = "race_portrait4"},
-    {.kind = Kind::PictureBox, .name = "Picture5", .left = 240, .top = 2880, .width = 495, .height = 495, .border = true, .picture = "race_portrait5"},
+    // Portraits and lane numbers beside the track, places on its right.  A
+    // portrait is narrower than its box, which carries its sky on to the frame.
+    {.kind = Kind::PictureBox, .name = "Picture1", .left = 240, .top = 480, .width = 495, .height = 495, .back = kPortraitSky, .border = true, .picture = "race_portrait1"},
+    {.kind = Kind::PictureBox, .name = "Picture2", .left = 240, .top = 1080, .width = 495, .height = 495, .back = kPortraitSky, .border = true, .picture = "race_portrait2"},
+    {.kind = Kind::PictureBox, .name = "Picture3", .left = 240, .top = 1680, .width = 495, .height = 495, .back = kPortraitSky, .border = true, .picture = "race_portrait3"},
+    {.kind = Kind::PictureBox, .name = "Picture4", .left = 240, .top = 2280, .width = 495, .height = 495, .back = kPortraitSky, .border = true, .picture = "race_portrait4"},
+    {.kind = Kind::PictureBox, .name = "Picture5", .left = 240, .top = 2880, .width = 495, .height = 495, .back = kPortraitSky, .border = true, .picture = "race_portrait5"},
     {.kind = Kind::Label, .name = "Label8", .left = 0, .top = 480, .width = 255, .height = 375, .text = "1", .back = kMint, .border = true, .align = Align::Center},
     {.kind = Kind::Label, .name = "Label9", .left = 0, .top = 1080, .width = 255, .height = 375, .text = "2", .back = kMint, .border = true, .align = Align::Center},
     {.kind = Kind::Label, .name = "Label10", .left = 0, .top = 1680, .width = 255, .height = 375, .text = "3", .back = kMint, .border = true, .align = Align::Center},

@@ -58,8 +58,10 @@ void StakeInput(app::Form& f, const StakeScreen& s, const StakeRefusals& r, doub
     UndoBet(f, s, bet_flag);
     return;
   }
-  // A win the house can't pay whole: above the ceiling money would lose yen.
-  if (money + amount * win_factor > static_cast<double>(game::kMoneyCeiling)) {
+  // A settlement the money labels couldn't show whole: a win past the
+  // ceiling, or a fraction too long for the label either way.
+  if (!game::MoneyFits(money + amount * win_factor) || !game::MoneyFits(money - amount) ||
+      !game::MoneyFits(amount)) {
     f[s.menu_button].set_visible(true);
     f[s.message_line].set_text(std::string(r.above_ceiling));
     UndoBet(f, s, bet_flag);

@@ -33,7 +33,9 @@ struct StakeScreen {
 struct StakeRefusals {
   std::string_view above_money;    // the stake is more than the money held
   std::string_view below_one;      // the stake is below 1 (0, negative, not a number)
-  std::string_view above_ceiling;  // a win would carry the money past game::kMoneyCeiling
+  // a settlement would write money the labels can't show whole
+  // (game::MoneyFits): a win past game::kMoneyCeiling, or too long a fraction
+  std::string_view above_ceiling;
 };
 
 // Runs the whole stake input of one click of a bet button.  `bet_flag` is the

@@ -16,6 +16,7 @@ using app::Rgb;
 
 constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kPeach{255, 224, 192};
+constexpr Rgb kApron{0, 0, 153};
 constexpr const char* kPrompt = "少女を選択して下さい。勝てば掛け金の倍額があなたのものです。";
 
 // The 24 frames of the match: hidden boxes stacked on one stage rectangle.
@@ -32,10 +33,12 @@ constexpr ControlDesc kControls[] = {
     {.kind = Kind::Label, .name = "Label1", .left = 600, .top = 120, .width = 5775, .height = 495,
      .text = "美　 少 　女 　プ 　ロ 　レ 　ス", .back = Rgb{255, 255, 192}, .fore = Rgb{255, 0, 0},
      .font = Font{"ＭＳ Ｐゴシック", 20.25}, .border = true, .align = Align::Center},
+    // The portraits end in the ring's blue apron, which the boxes carry on
+    // down to their frames.
     {.kind = Kind::PictureBox, .name = "Picture1", .left = 360, .top = 840, .width = 1455,
-     .height = 1575, .border = true, .picture = "wrestling_lucia"},
+     .height = 1575, .back = kApron, .border = true, .picture = "wrestling_lucia"},
     {.kind = Kind::PictureBox, .name = "Picture2", .left = 5400, .top = 840, .width = 1455,
-     .height = 1575, .border = true, .picture = "wrestling_sophie"},
+     .height = 1575, .back = kApron, .border = true, .picture = "wrestling_sophie"},
     Frame("P1", "wrestling_p01"),
     Frame("P2", "wrestling_p02"),
     Frame("P3", "wrestling_p03"),
@@ -244,6 +247,10 @@ void Form7::C6_Click() {
   f["C2"].set_enabled(true);
   f["C3"].set_enabled(true);
   f["T1"].set_text(kPrompt);
+}
+
+void Form7::Form_QueryUnload() {
+  if ((*this)["C6"].visible()) C6_Click();
 }
 
 void Form7::Timer14_Timer() { music_.start_tick(); }

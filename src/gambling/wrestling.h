@@ -24,6 +24,9 @@ class Form7 final : public game::GameForm {
   static constexpr double kWinFactor = 2;
   explicit Form7(app::App& app);
   void Form_Load() override;
+  // A close request takes メニューに戻る only when it is offered: never
+  // while a bet stands or a match runs.
+  void Form_QueryUnload() override;
 
   void C1_Click();  // バトル開始: one exchange
   void C2_Click();  // ルシア: stake on Lucia

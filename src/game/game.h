@@ -3,23 +3,32 @@
 // money comes back from the job and the games.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "app/app.h"
+#include "app/convert.h"
 #include "app/variant.h"
 
 namespace game {
 
-// The most money the games pay out to: 999,999,999,999,999 yen.  Every whole
-// amount up to it (and the job's pay above it) is exact in the doubles the
-// screens reckon in and prints with all its digits, so a stake whose win
-// could carry the money past it is refused instead of losing yen.
-inline constexpr std::int64_t kMoneyCeiling = 999'999'999'999'999;
+// The most money there can be: 999,999,999 yen.  A money text is at most
+// nine characters long (a fraction's point and digits included), the most
+// the narrowest money label, the wrestling's, shows whole.  A stake whose
+// settlement would write a longer text is refused, the job sets no quiz
+// whose pay could carry the money past the ceiling, and no yen is lost.
+inline constexpr std::int64_t kMoneyCeiling = 999'999'999;
+inline constexpr std::size_t kMoneyTextLength = 9;
+
+// Whether an amount's money text fits every money label.
+inline bool MoneyFits(double yen) {
+  return yen >= 0 && yen <= static_cast<double>(kMoneyCeiling) &&
+         app::MoneyText(yen).size() <= kMoneyTextLength;
+}
 
 struct Module1 {
   // Whole yen, refreshed from the menu's money label.  Wider than the old
-  // 16 bits; no win carries it past kMoneyCeiling and only the job's pay
-  // goes beyond, so no yen is ever lost.
+  // 16 bits; nothing carries it past kMoneyCeiling, so no yen is ever lost.
   std::int64_t Money = 0;
   app::Variant PendingPay;   // the job's pay not yet added to the money label
   app::Variant ReturnMoney;  // a game's money text on its way back to the menu

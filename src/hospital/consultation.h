@@ -31,6 +31,7 @@ class Consultation : public game::GameForm {
  public:
   Consultation(app::App& app, const ConsultationSetup& setup);
   void Form_Load() override;
+  void Form_QueryUnload() override { C4_Click(); }  // the close box: 終了（戻る）
 
   void C1_Click() { engine_.C1_Click(); }
   void C2_Click() { engine_.C2_Click(); }

@@ -16,6 +16,7 @@ class Form9 final : public game::GameForm {
   static constexpr const char* kName = "Form9";
   explicit Form9(app::App& app);
   void Form_Load() override;
+  void Form_QueryUnload() override { Command1_Click(); }  // the close box: 戻る
 
   // A department button: the price against Money, then the consultation.
   void Buy(const Department& d);

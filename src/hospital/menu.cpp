@@ -57,10 +57,14 @@ constexpr app::FormDesc kDesc{
 };
 
 // The variant sum of the gate: an empty pay leaves the caption as it is; a
-// number is added to the caption read as a number.
+// number is added to the caption read as a number.  Where a fraction of a yen
+// would make the sum too long for the money label, the caption counts as its
+// whole yen, as a game's entry counts it.
 std::string AddPay(const std::string& caption, const app::Variant& pay) {
   if (pay.is_empty()) return caption;
-  return app::MoneyText(app::Val(caption) + pay.number());
+  const double sum = app::Val(caption) + pay.number();
+  if (game::MoneyFits(sum)) return app::MoneyText(sum);
+  return app::MoneyText(static_cast<double>(app::ToWholeYen(caption)) + pay.number());
 }
 }  // namespace
 

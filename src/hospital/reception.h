@@ -13,6 +13,7 @@ class Form2 final : public game::GameForm {
   static constexpr const char* kName = "Form2";
   explicit Form2(app::App& app);
   void Form_Load() override;
+  void Form_QueryUnload() override { C5_Click(); }  // 終了（戻る）
 
   void C1_Click() { engine_.C1_Click(); }
   void C2_Click() { engine_.C2_Click(); }

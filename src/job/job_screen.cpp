@@ -11,6 +11,8 @@ using app::Kind;
 using app::Rgb;
 
 constexpr Rgb kWhite{255, 255, 255};
+// The pay of a quiz of five right answers.
+constexpr std::int64_t kMostPay = 500;
 
 constexpr ControlDesc kControls[] = {
     {.kind = Kind::TextBox, .name = "T1", .left = 240, .top = 2160, .width = 6495, .height = 2175,
@@ -93,6 +95,16 @@ void Form5::draw_question(int q) {
 
 void Form5::Command1_Click() {
   auto& f = *this;
+  // No quiz whose pay could carry the money past the ceiling: the host
+  // offers the way back instead.
+  if (QuizStep == 0 && M().Money + kMostPay > game::kMoneyCeiling) {
+    f["Command1"].set_visible(false);
+    f["Command3"].set_visible(true);
+    dialogue::ShowSpeech({{"あら、あなたの所持金はもう上限いっぱいよ。",
+                           "これ以上はバイト料を払えないわ。お金を使ってから、また来てね。"}},
+                         f["T1"]);
+    return;
+  }
   f["Command1"].set_visible(false);
   for (const char* c : {"C1", "C2", "C3", "C4"}) f[c].set_visible(true);
   // One block per even step; the new odd value matches none of the later tests.
@@ -196,6 +208,10 @@ void Form5::Command3_Click() {
   s[3] = "じゃあ「問題ボタン」をクリックしてね。";
   s[4] = "";
   dialogue::ShowSpeech(ReturnGreetingLines, f["T1"]);
+}
+
+void Form5::Form_QueryUnload() {
+  if ((*this)["Command3"].visible()) Command3_Click();
 }
 
 void Form5::Timer1_Timer() { music_.start_tick(); }

@@ -16,6 +16,9 @@ class Form5 final : public game::GameForm {
   static constexpr const char* kName = "Form5";
   explicit Form5(app::App& app);
   void Form_Load() override;
+  // A close request takes メニューに戻る only when it is offered: a quiz
+  // can't be cut short.
+  void Form_QueryUnload() override;
 
   void Command1_Click();  // 問　　題
   void C1_Click();        // answers １ to ４

@@ -181,16 +181,4 @@ TEST_F(Reception, EndFromTheTitleEndsAtOnce) {
   EXPECT_FALSE(game.click("Form1", "Label2"));
 }
 
-TEST_F(Reception, CloseBoxEndsTheProgramWhereThereIsOne) {
-  game.close_request("Form1");
-  EXPECT_TRUE(game.ended());
-}
-
-TEST_F(Reception, NoCloseBoxOnTheReception) {
-  click("Form1", "Label2");
-  game.close_request("Form2");
-  EXPECT_FALSE(game.ended());
-  EXPECT_EQ(screen(), "Form2");
-}
-
 }  // namespace

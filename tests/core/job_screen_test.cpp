@@ -188,6 +188,47 @@ TEST_F(Job, WholeQuizThroughTheMenuPaysIntoTheMoneyCheck) {
   EXPECT_EQ(M().PendingPay, 0);
 }
 
+// A quiz pays at most 500 yen: from 999,999,500 yen on it could carry the
+// money past the ceiling, so the host sets none and offers the way back.
+TEST_F(Job, NoQuizWhosePayCouldPassTheCeiling) {
+  click("Form1", "Label3");
+  for (const char* money : {"999999499", "999999500", "999999999"}) {
+    SCOPED_TRACE(money);
+    const bool fits = std::string(money) == "999999499";
+    form("Form4")["Label1"].set_caption(money);
+    form("Form4")["Command5"].set_visible(true);
+    click("Form4", "Command5");
+    enter();
+    ASSERT_TRUE(click("Form5", "Command1"));
+    if (!fits) {
+      EXPECT_EQ(t1(), Speech({"あら、あなたの所持金はもう上限いっぱいよ。",
+                              "これ以上はバイト料を払えないわ。お金を使ってから、また来てね。"}));
+      EXPECT_EQ(buttons(), std::vector<std::string>{"Command3"});
+      EXPECT_EQ(job().QuizStep.number(), 0);
+      click("Form5", "Command3");
+      EXPECT_EQ(t1(), kReturn);  // the next visit opens as after a quiz
+      EXPECT_EQ(buttons(), std::vector<std::string>{"Command1"});
+      click("Form4", "Command5");
+      EXPECT_EQ(text("Form4", "Label1"), money);
+      continue;
+    }
+    // Five right answers: the money reaches the ceiling and no further.
+    for (int q = 1; q <= 5; ++q) {
+      if (q > 1) click("Form5", "Command1");
+      click("Form5", job().AnswerFlag1 == 1   ? "C1"
+                     : job().AnswerFlag2 == 1 ? "C2"
+                     : job().AnswerFlag3 == 1 ? "C3"
+                                              : "C4");
+    }
+    click("Form5", "Command2");
+    click("Form5", "Command3");
+    click("Form4", "Command5");
+    EXPECT_EQ(text("Form4", "Label1"), "999999999");
+    EXPECT_EQ(M().Money, game::kMoneyCeiling);
+    form("Form4")["Command5"].set_visible(true);  // for the next row
+  }
+}
+
 TEST_F(Job, EveryPayHasItsRemark) {
   struct Case {
     std::array<bool, 5> right;

@@ -146,6 +146,35 @@ TEST_F(Menu, MoneyBeyondSixteenBitsIsNeitherRefusedNorLost) {
   }
 }
 
+// The gate adds the pay to the money text, a fraction of a yen included,
+// unless the sum would be too long for the money label: then the text counts
+// as its whole yen (halves to even, as entering a game counts it).
+TEST_F(Menu, PayOnAFractionKeepsTheMoneyTextShort) {
+  click("Form1", "Label3");
+  struct Row {
+    const char* money;
+    int pay;
+    const char* then;
+  };
+  const Row rows[] = {
+      {"99.5", 500, "599.5"},
+      {"9999499.5", 500, "9999999.5"},      // nine characters
+      {"9999999.5", 500, "10000500"},       // 10000499.5 would be ten: 10,000,000 + 500
+      {"9999998.5", 500, "10000498"},       // 9,999,998 + 500
+      {"1234567.25", 100, "1234667"},
+      {"999999499", 500, "999999999"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.money);
+    set_money(r.money);
+    M().PendingPay = r.pay;
+    form("Form4")["Command5"].set_visible(true);
+    gate();
+    EXPECT_EQ(money(), r.then);
+    EXPECT_EQ(M().Money, app::ToWholeYen(r.then));
+  }
+}
+
 struct Departments : Menu {
   void to_list(const std::string& caption) {
     to_menu();

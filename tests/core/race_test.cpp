@@ -604,13 +604,14 @@ TEST_F(RaceTest, WinAbove32767ReachesTheMenuWhole) {
 }
 
 // --- the money ceiling ---------------------------------------------------------
-// 999,999,999,999,999 yen: the most a win may bring, every yen of it kept.
+// 999,999,999 yen, and no money text longer than nine characters: the most
+// every money label shows whole.  Every yen of it is kept.
 
-constexpr const char* kCeiling = "999999999999999";
+constexpr const char* kCeiling = "999999999";
 
 TEST_F(RaceTest, AllInWinAtOddsEightReachesTheCeilingWholeAndGoesRoundTheMenu) {
-  enter_race("111111111111111", 1);  // runner 3 pays 8 times: 9 x 111,111,111,111,111
-  start_race(3, "111111111111111");
+  enter_race("111111111", 1);  // runner 3 pays 8 times: 9 x 111,111,111
+  start_race(3, "111111111");
   finish_in_order({3, 1, 2, 4, 5});
   click("Form6", "Command1");
   EXPECT_EQ(text("Form6", "Label20"), kCeiling);
@@ -627,22 +628,26 @@ TEST_F(RaceTest, AllInWinAtOddsEightReachesTheCeilingWholeAndGoesRoundTheMenu) {
   EXPECT_EQ(text("Form6", "Label20"), kCeiling);
 }
 
-TEST_F(RaceTest, StakeWhoseWinWouldPassTheCeilingIsRefusedAndUndone) {
+TEST_F(RaceTest, StakeWhoseSettlementTheLabelsCantShowIsRefusedAndUndone) {
   struct Row {
     std::string money, stake;
     int runner;  // table 1: odds 2, 3, 8, 5, 4
     bool stands;
   };
   const Row rows[] = {
-      {"111111111111111", "111111111111111", 3, true},   // 9 x money: the ceiling itself
-      {"111111111111112", "111111111111112", 3, false},  // one yen more all-in: 8 yen over
-      {"111111111111112", "111111111111110", 3, true},   // the largest stake that still fits
-      {"111111111111112", "111111111111111", 3, false},  // one yen of stake more
-      {"333333333333333", "333333333333333", 1, true},   // odds 2, all-in: the ceiling
-      {"999999999999999", "1", 1, false},                // at the ceiling
-      {"999999999999997", "1", 1, true},                 // odds 2: just the ceiling
-      {"999999999999996", "1.5", 1, true},               // a fractional stake that fits
-      {"999999999999996", "1.6", 1, false},
+      {"111111111", "111111111", 3, true},   // 9 x money: the ceiling itself
+      {"111111112", "111111112", 3, false},  // one yen more all-in: 8 yen over
+      {"111111112", "111111110", 3, true},   // the largest stake that still fits
+      {"111111112", "111111111", 3, false},  // one yen of stake more
+      {"333333333", "333333333", 1, true},   // odds 2, all-in: the ceiling
+      {"999999999", "1", 1, false},          // at the ceiling
+      {"999999997", "1", 1, true},           // odds 2: just the ceiling
+      {"9999996", "1.5", 1, true},           // loses to 9999994.5: nine characters
+      {"99999996", "1.5", 1, false},         // would lose to 99999994.5: ten
+      {"999999996", "1.5", 1, false},        // the win fits, the loss's fraction doesn't
+      {"500", "2.25", 1, true},
+      {"500", "1.2345678", 1, false},        // 498.7654322
+      {"500", "1.25E2", 1, true},            // 125, however it is typed
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.money + " / " + r.stake);
@@ -651,7 +656,9 @@ TEST_F(RaceTest, StakeWhoseWinWouldPassTheCeilingIsRefusedAndUndone) {
     click("Form6", "C" + std::to_string(r.runner));
     EXPECT_EQ(race().BetOnRunner[r.runner] == 1, r.stands);
     EXPECT_EQ(text("Form6", "Label20"), r.money);
-    if (!r.stands) {
+    if (r.stands) {
+      EXPECT_LE(text("Form6", "Label21").size(), game::kMoneyTextLength);
+    } else {
       EXPECT_EQ(text("Form6", "T1"), std::string(gambling::kRaceRefusals[r.runner - 1].above_ceiling));
       EXPECT_EQ(text("Form6", "Label21"), "");
       EXPECT_FALSE(visible("Form6", "C6"));
@@ -664,25 +671,33 @@ TEST_F(RaceTest, StakeWhoseWinWouldPassTheCeilingIsRefusedAndUndone) {
   }
 }
 
-// The job's pay is never refused: it may carry the money past the ceiling,
-// where it stays exact; the games then take no bet and hand it back whole.
-TEST_F(RaceTest, PayAboveTheCeilingStaysWholeThroughTheRace) {
-  click("Form1", "Label3");
-  form("Form4")["Label1"].set_caption(kCeiling);
-  M().PendingPay = 500;
-  click("Form4", "Command5");
-  EXPECT_EQ(text("Form4", "Label1"), "1000000000000499");
-  EXPECT_EQ(M().Money, 1000000000000499);
-  next_odds(1);
-  click("Form4", "Label6");
-  EXPECT_EQ(text("Form6", "Label20"), "1000000000000499");
-  input.answers.push_back("1");
-  click("Form6", "C1");
-  EXPECT_FALSE(race().BetOnRunner[1] == 1);
-  click("Form6", "Command3");
-  EXPECT_EQ(text("Form4", "Label1"), "1000000000000499");
-  click("Form4", "Command5");
-  EXPECT_EQ(M().Money, 1000000000000499);
+// Every bet that stands settles, won or lost, into a money text the labels
+// show: a sweep of stakes over money near the ceiling and with fractions.
+TEST_F(RaceTest, EverySettlementOfAStandingBetFitsTheLabels) {
+  int stood = 0;
+  for (const char* money : {"999999999", "999999990", "111111111", "9999999.5", "1234567.5", "100"})
+    for (const char* stake : {"1", "1.5", "2.25", "99", "111111111", "1234567", "9999999.5"})
+      for (int runner : {1, 3}) {
+        SCOPED_TRACE(std::string(money) + " / " + stake + " on " + std::to_string(runner));
+        enter_race(money, 1);
+        input.answers.push_back(stake);
+        click("Form6", "C" + std::to_string(runner));
+        if (race().BetOnRunner[runner] == 1) {
+          ++stood;
+          for (bool win : {true, false}) {
+            race().FinishPlace[runner] = win ? 1 : 2;
+            race().OddsTableFlag[1] = 1;
+            race().Command1_Click();
+            EXPECT_TRUE(game::MoneyFits(app::Val(text("Form6", "Label20"))))
+                << text("Form6", "Label20");
+            EXPECT_LE(text("Form6", "Label20").size(), game::kMoneyTextLength);
+          }
+        }
+        race().RaceReset();
+        race()["Command3"].set_visible(true);
+        ASSERT_TRUE(click("Form6", "Command3"));
+      }
+  EXPECT_GT(stood, 20);
 }
 
 // --- the series and the way back ----------------------------------------------------

@@ -547,44 +547,44 @@ TEST_F(Wrestling, WinningsAbove32767ComeBackWhole) {
   EXPECT_EQ(wt("Label10"), "90000");
 }
 
-// The money ceiling of 999,999,999,999,999 yen: a won bet pays twice the
-// stake, so an all-in from a third of it just reaches it; from one yen more
-// the bet is refused and undone.  Three all-in bouts from a large balance
-// once ran past what a double holds and lost everything to "INF".
+// The money ceiling of 999,999,999 yen: a won bet pays twice the stake, so
+// an all-in from a third of it just reaches it; from one yen more the bet is
+// refused and undone.  Three all-in bouts from a large balance once ran past
+// what a double holds and lost everything to "INF".
 TEST_F(Wrestling, AllInWinsStopAtTheCeilingWithEveryYen) {
-  enter("333333333333333");
-  stake("C2", "333333333333333");
+  enter("333333333");
+  stake("C2", "333333333");
   ASSERT_TRUE(w().BetOnLucia == 1);
   w()["Label5"].set_caption("1");
   exchange(0);
   click("Form7", "C4");
-  EXPECT_EQ(wt("Label7"), "999999999999999");
+  EXPECT_EQ(wt("Label7"), "999999999");
   click("Form7", "C5");
   // A second all-in bout is refused: its win could not be paid whole.
-  stake("C3", "999999999999999");
+  stake("C3", "999999999");
   EXPECT_FALSE(w().BetOnSophie == 1);
   EXPECT_EQ(wt("T1"), "配当が払いきれません。再度少女を選んで下さい。");
   EXPECT_EQ(wt("Label10"), "");
   EXPECT_TRUE(wv("C6"));
   EXPECT_FALSE(wv("C1"));
-  EXPECT_EQ(wt("Label7"), "999999999999999");
+  EXPECT_EQ(wt("Label7"), "999999999");
   click("Form7", "C6");
-  EXPECT_EQ(text("Form4", "Label1"), "999999999999999");
+  EXPECT_EQ(text("Form4", "Label1"), "999999999");
   click("Form4", "Command5");
   EXPECT_EQ(M().Money, game::kMoneyCeiling);
   // And the largest amount goes in and out of the wrestling unchanged.
   click("Form4", "Label7");
-  EXPECT_EQ(wt("Label7"), "999999999999999");
+  EXPECT_EQ(wt("Label7"), "999999999");
   click("Form7", "C6");
-  EXPECT_EQ(text("Form4", "Label1"), "999999999999999");
+  EXPECT_EQ(text("Form4", "Label1"), "999999999");
 }
 
 TEST_F(Wrestling, StakeOneYenPastWhatTheCeilingAllowsIsRefused) {
-  enter("333333333333334");
-  stake("C2", "333333333333334");
+  enter("333333334");
+  stake("C2", "333333334");
   EXPECT_FALSE(w().BetOnLucia == 1);
   EXPECT_EQ(wt("T1"), "配当が払いきれません。再度少女を選んで下さい。");
-  stake("C2", "333333333333332");  // 333,333,333,333,334 + 2 x that = the ceiling
+  stake("C2", "333333332");  // the largest that fits: 333,333,334 + 2 x that = 999,999,998
   EXPECT_TRUE(w().BetOnLucia == 1);
 }
 

@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -46,49 +47,80 @@ Qt::Alignment Alignment(Align a) {
   return Qt::AlignLeft | Qt::AlignTop;
 }
 
-// A picture box: its picture unscaled from the top-left, then its lines.
+// A picture box.  Inside its frame lies its client area, where the picture
+// is drawn unscaled from the top-left; the images it holds are placed there
+// in the client's coordinates and cut off at the frame, and its lines are
+// drawn above them, so that no image hides a line.
 class PictureWidget final : public QWidget {
  public:
-  PictureWidget(QWidget* parent, bool border) : QWidget(parent), border_(border) {}
+  PictureWidget(QWidget* parent, bool border)
+      : QWidget(parent), border_(border), client_(new Client(this)), layer_(new LineLayer(this)) {}
   void set_picture(const QPixmap& p) {
-    pixmap_ = p;
-    update();
+    client_->pixmap = p;
+    client_->update();
   }
-  std::vector<const Control*> lines;
+  // The parent of the images the box holds.
+  QWidget* client() const { return client_; }
+  void add_line(const Control* line) { layer_->lines.push_back(line); }
+  // Once the box holds its images: the lines go above them.
+  void raise_lines() { layer_->raise(); }
+  void update_lines() { layer_->update(); }
 
  protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
+  void resizeEvent(QResizeEvent*) override {
     const int inset = border_ ? 2 : 0;
-    if (!pixmap_.isNull()) p.drawPixmap(inset, inset, pixmap_);
-    for (const Control* l : lines) {
-      if (!l->visible()) continue;
-      p.setPen(QPen(Color(l->desc().fore.value_or(Rgb{})), 1));
-      p.drawLine(QPoint(inset + Px(l->left()), inset + Px(l->top())),
-                 QPoint(inset + Px(l->desc().x2), inset + Px(l->desc().y2)));
-    }
-    if (border_) {
-      // A sunken two-pixel frame in the palette's bevel colours.
-      const QPalette& pal = palette();
-      const QRect r = rect();
-      p.setPen(pal.color(QPalette::Dark));
-      p.drawLine(r.topLeft(), r.topRight());
-      p.drawLine(r.topLeft(), r.bottomLeft());
-      p.setPen(pal.color(QPalette::Shadow));
-      p.drawLine(r.topLeft() + QPoint(1, 1), r.topRight() + QPoint(-1, 1));
-      p.drawLine(r.topLeft() + QPoint(1, 1), r.bottomLeft() + QPoint(1, -1));
-      p.setPen(pal.color(QPalette::Light));
-      p.drawLine(r.bottomLeft(), r.bottomRight());
-      p.drawLine(r.topRight(), r.bottomRight());
-      p.setPen(pal.color(QPalette::Midlight));
-      p.drawLine(r.bottomLeft() + QPoint(1, -1), r.bottomRight() + QPoint(-1, -1));
-      p.drawLine(r.topRight() + QPoint(-1, 1), r.bottomRight() + QPoint(-1, -1));
-    }
+    client_->setGeometry(rect().adjusted(inset, inset, -inset, -inset));
+    layer_->setGeometry(client_->rect());
+  }
+  void paintEvent(QPaintEvent*) override {
+    if (!border_) return;
+    // A sunken two-pixel frame in the palette's bevel colours.
+    QPainter p(this);
+    const QPalette& pal = palette();
+    const QRect r = rect();
+    p.setPen(pal.color(QPalette::Dark));
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(pal.color(QPalette::Shadow));
+    p.drawLine(r.topLeft() + QPoint(1, 1), r.topRight() + QPoint(-1, 1));
+    p.drawLine(r.topLeft() + QPoint(1, 1), r.bottomLeft() + QPoint(1, -1));
+    p.setPen(pal.color(QPalette::Light));
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+    p.setPen(pal.color(QPalette::Midlight));
+    p.drawLine(r.bottomLeft() + QPoint(1, -1), r.bottomRight() + QPoint(-1, -1));
+    p.drawLine(r.topRight() + QPoint(-1, 1), r.bottomRight() + QPoint(-1, -1));
   }
 
  private:
-  QPixmap pixmap_;
+  struct Client final : QWidget {
+    explicit Client(QWidget* box) : QWidget(box) {}
+    QPixmap pixmap;
+    void paintEvent(QPaintEvent*) override {
+      if (pixmap.isNull()) return;
+      QPainter p(this);
+      p.drawPixmap(0, 0, pixmap);
+    }
+  };
+  // The lines, over the client area and everything in it; clicks go
+  // through to what lies below.
+  struct LineLayer final : QWidget {
+    explicit LineLayer(PictureWidget* box) : QWidget(box->client_) {
+      setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    std::vector<const Control*> lines;
+    void paintEvent(QPaintEvent*) override {
+      QPainter p(this);
+      for (const Control* l : lines) {
+        if (!l->visible()) continue;
+        p.setPen(QPen(Color(l->desc().fore.value_or(Rgb{})), 1));
+        p.drawLine(QPoint(Px(l->left()), Px(l->top())), QPoint(Px(l->desc().x2), Px(l->desc().y2)));
+      }
+    }
+  };
   bool border_;
+  Client* client_;
+  LineLayer* layer_;
 };
 
 class ClickLabel final : public QLabel {
@@ -100,6 +132,23 @@ class ClickLabel final : public QLabel {
   void mousePressEvent(QMouseEvent* e) override {
     if (clicked) clicked();
     QLabel::mousePressEvent(e);
+  }
+};
+
+// A command button that Enter presses as well as Space, as keyboard
+// players expect of the focused button.
+class Button final : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+      if (!e->isAutoRepeat()) click();
+      return;
+    }
+    QPushButton::keyPressEvent(e);
   }
 };
 
@@ -207,11 +256,13 @@ class FormWindow final : public QWidget {
       if (container.empty()) continue;
       auto* box = static_cast<PictureWidget*>(widgets_of(container));
       if (c->kind() == Kind::Line) {
-        box->lines.push_back(c);
+        box->add_line(c);
       } else if (w) {
-        w->setParent(box);
+        w->setParent(box->client());
       }
     }
+    for (auto& [c, w] : widgets_)
+      if (c->kind() == Kind::PictureBox) static_cast<PictureWidget*>(w)->raise_lines();
     resize_client();
   }
 
@@ -222,11 +273,21 @@ class FormWindow final : public QWidget {
       form_rev_ = form_.revision();
       resize_client();
     }
+    // The keyboard focus follows the turn: when the focused button can no
+    // longer be pressed, the first button that has just become pressable
+    // takes the focus (話す hands it to 相手が話す and back, 問題 to the
+    // answers), not whatever button the tab order reaches next.
+    QWidget* focused = qobject_cast<QPushButton*>(focusWidget());
+    QWidget* opened = nullptr;
+    auto pressable = [](QWidget* b) { return b->isEnabled() && !b->isHidden(); };
     for (auto& [c, w] : widgets_) {
       if (!force && revisions_[c] == c->revision()) continue;
       revisions_[c] = c->revision();
+      const bool was = w && pressable(w);
       apply(*c, w);
+      if (c->kind() == Kind::Button && !was && pressable(w) && !opened) opened = w;
     }
+    if (focused && !pressable(focused) && opened) opened->setFocus(Qt::TabFocusReason);
   }
 
   // Hides the window when its form is hidden (`showing` false), or shows it
@@ -280,7 +341,7 @@ class FormWindow final : public QWidget {
         break;
       }
       case Kind::Button: {
-        auto* b = new QPushButton(this);
+        auto* b = new Button(this);
         b->setFocusPolicy(Qt::TabFocus);
         QObject::connect(b, &QPushButton::clicked, b, click);
         w = b;
@@ -292,6 +353,9 @@ class FormWindow final : public QWidget {
           t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
           t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
           t->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+          // Tab moves on to the buttons, as in every text box of the
+          // platform, instead of typing a tab into the speech.
+          t->setTabChangesFocus(true);
           t->document()->setDocumentMargin(2);
           QObject::connect(t, &QPlainTextEdit::textChanged, t, [this, t, &c] {
             if (!syncing_) {
@@ -347,7 +411,7 @@ class FormWindow final : public QWidget {
 
   void apply(const Control& c, QWidget* w) {
     if (c.kind() == Kind::Line) {
-      if (auto* box = dynamic_cast<PictureWidget*>(widgets_of(c.desc().container))) box->update();
+      if (auto* box = dynamic_cast<PictureWidget*>(widgets_of(c.desc().container))) box->update_lines();
       return;
     }
     if (!w) return;
