@@ -100,7 +100,7 @@ constexpr dialogue::Turn kGerundTurns[] = {
     // What the object of a preposition is; be about to, a set phrase that only
     // looks like a to-infinitive after a preposition.
     turn(43, {"冗談はこれくらいにしておこう。",
-              "「前置詞の目的語」とは、単に前置詞の後ろに来る名詞（代名詞）のことだ。",
+              "「前置詞の目的語」とは、単に前置詞とセットになる名詞（代名詞）のことだ。",
               "「前置詞 + 名詞」の名詞の部分だな。",
               "例えば with him の him、for me の me がそうだ。"}),
     turn(44, {"えっ、それだけのことなんですか？"}),
