@@ -105,7 +105,7 @@ constexpr dialogue::Turn kArticlesTurns[] = {
               "a fire, two fires, three fires .... というふうにね。",
               "一方、何も付かない fire は、「火」や「炎」という現象そのものよ。",
               "こちらには、数えるための単位がないわ。",
-              "a fire と fire も、同じ単語なのに別の単語と思っていいくらい違うのよ。"}),
+              "a fire と fire も、同じ単語なのに、別の単語かと思うくらい違うのよ。"}),
     turn(36, {REPLY1}),
 
     // a dog, dog and the dog.
