@@ -105,7 +105,7 @@ constexpr dialogue::Turn kArticlesTurns[] = {
               "a fire, two fires, three fires .... というふうにね。",
               "一方、何も付かない fire は、「火」や「炎」という現象そのものよ。",
               "こちらには、数えるための単位がないわ。",
-              "a fire と fire も、同じ単語なのに別の単語と思っていいくらい違うのよ。"}),
+              "a fire と fire も、同じ単語なのに、別の単語かと思うくらい違うのよ。"}),
     turn(36, {REPLY1}),
 
     // a dog, dog and the dog.
@@ -250,7 +250,7 @@ constexpr dialogue::Turn kArticlesTurns[] = {
     turn(95, {"最後に３の文は、冠詞を付けない複数形よ。",
               "何羽もの白鳥が、優雅に泳いでいる姿が目に浮かぶわね。",
               "特定の白鳥を指さず、響きも柔らかいの。",
-              "さっきの I like dogs. と同じ形で、３つの中では一番会話向きよ。"}),
+              "さっきの I like dogs. と同じ形で、３つの中ではいちばん会話向きよ。"}),
     turn(96, {"冠詞って、本当に奥が深いんですね・・・。"}),
 
     // The only one in the world; the with a relative clause.
@@ -299,7 +299,7 @@ constexpr dialogue::Turn kArticlesTurns[] = {
     turn(115, {"じゃあ、money が数えられない名詞だって知ってた？"}),
     turn(116, {"えっ、でもお金って、１０円、２０円って数えますよね？"}),
     turn(117, {"それが、英語の money は数えられないのよ。",
-               "私も初めて知ったときはびっくりしたわ。英語を話す人たちは、",
+               "私も初めて知ったときはびっくりしたわ。英語を話す人達は、",
                "いったいどうやって買い物をしているのかしらって。",
                "闇市で物々交換でもしているんじゃないかと、本気で疑ったくらいよ。"}),
     turn(118, {"確かに不思議ですね・・・。"}),
@@ -341,7 +341,7 @@ constexpr dialogue::Turn kArticlesTurns[] = {
     turn(133, {"one や other のように特定のものを指さない「不定代名詞」を、",
                "組み合わせて使うときの基本の４パターンよ。入試にもよく出るわ。",
                "でも治療が効いてきた今なら、きっとわかるはずよ。さあ、どうかしら？"}),
-    turn(134, {"えーと、一番上の one, the other は、２つのものがあるとき、",
+    turn(134, {"えーと、いちばん上の one, the other は、２つのものがあるとき、",
                "とりあえずどれか１つが one で、残りのもう一つが the other ですね。",
                "I have two cats. One is black, and the other is white. みたいにですね。"}),
     turn(135, {"正解よ。２つのうち１つを取れば、残りは「たった１つ」に決まるでしょ？",
@@ -355,7 +355,7 @@ constexpr dialogue::Turn kArticlesTurns[] = {
     turn(138, {"３番目の one, another の one は、たくさんある中のどれか１つですよね。",
                "でも、another がよくわかりません・・・。"}),
     turn(139, {"another は、an + other だと考えてみて。"}),
-    turn(140, {REPLY1 " an + other か。不定冠詞の an に other が付いているから、",
+    turn(140, {REPLY1 "an + other か。不定冠詞の an に other が付いているから、",
                "たくさんある中の、どれでもいい「ほかの１つ」、",
                "つまり「もう一つ」とか「別の１つ」ということですね。"}),
     turn(141, {"その通りよ。an が付いているから、残りの中から",

@@ -76,7 +76,7 @@ constexpr dialogue::Turn kGerundTurns[] = {
     // Gerund and to-infinitive as objects: first, the object of a preposition.
     turn(29, {"次は目的語になる「動名詞」だ。ここが今日の治療のポイントだぞ。"}),
     turn(30, {"ポイント、ですか？どういうことでしょう？"}),
-    turn(31, {"動詞を「名詞」として使う方法は、実は２つある。１つは「動名詞」、",
+    turn(31, {"動詞を「名詞」として使う方法は、実は２つある。一つは「動名詞」、",
               "もう一つは「to不定詞」の「名詞的用法」だ。この２つの違いがポイントだ。"}),
     turn(32, {"名詞的用法というと、To see is to believe. の To see のように、",
               "「～すること」という意味になる「to不定詞」ですよね？"}),
@@ -100,7 +100,7 @@ constexpr dialogue::Turn kGerundTurns[] = {
     // What the object of a preposition is; be about to, a set phrase that only
     // looks like a to-infinitive after a preposition.
     turn(43, {"冗談はこれくらいにしておこう。",
-              "「前置詞の目的語」とは、単に前置詞の後ろに来る名詞（代名詞）のことだ。",
+              "「前置詞の目的語」とは、単に前置詞とセットになる名詞（代名詞）のことだ。",
               "「前置詞 + 名詞」の名詞の部分だな。",
               "例えば with him の him、for me の me がそうだ。"}),
     turn(44, {"えっ、それだけのことなんですか？"}),

@@ -27,7 +27,7 @@ constexpr dialogue::Turn kNounClauseTurns[] = {
     turn(9, {"だあ～っ！よ、よくも会心のギャグをだいなしにしてくれたわね！"}),
     turn(10, {"ひいっ、ごめんなさい！許して下さい～！"}),
     turn(11, {"まあいいわ、本題に入りましょう。「節」は、S + V（主語と述語動詞）を",
-              "含む語のまとまりで、文の一部になるもののこと。含まないものが「句」よ。",
+              "含む２語以上のまとまりで、文の一部になるもの。含まないものが「句」よ。",
               "節の多くは、１つの意味を表して、１つの品詞のような働きをするのよ。"}),
     turn(12, {REPLY1}),
 
@@ -97,7 +97,7 @@ constexpr dialogue::Turn kNounClauseTurns[] = {
     turn(38, {"でも、S + V は残っていますよね。ということは、これは「節」ですか？"}),
     turn(39, {"大正解！しかも名詞の働きをするまとまりだから、「名詞節」よ。",
               "that で始まる名詞節なので、「that 節」とも呼ぶわ。",
-              "名詞節の中でも、一番よく使われるのがこれなの。"}),
+              "名詞節の中でも、いちばんよく使われるのがこれなの。"}),
 
     // The that-clause as subject; the formal subject It.
     turn(40, {REPLY1}),
@@ -189,7 +189,7 @@ constexpr dialogue::Turn kNounClauseTurns[] = {
     turn(76, {REPLY2}),
     turn(77, {"The important thing is whether we have done our best or not.",
               "＜whether節が補語＞",
-              "（大切なのは、私たちが全力を尽くしたかどうかだ。）"}),
+              "（大切なのは、私達が全力を尽くしたかどうかだ。）"}),
     turn(78, {REPLY2}),
     turn(79, {"The question of whether we should help him was raised.",
               "＜the question と whether節が同格＞",
@@ -209,7 +209,7 @@ constexpr dialogue::Turn kNounClauseTurns[] = {
               "if ～ or not の形も使われるわね。それから、whether節は主語になれるの。",
               "ただ、文頭に置くと座りが悪いから、形式主語の It を使うのがふつうよ。",
               "でも、if節を文頭に置いて主語にすることはできないの。覚えておいてね。"}),
-    turn(86, {REPLY1 " 名詞節はこれで全部ですか？"}),
+    turn(86, {REPLY1 "名詞節はこれで全部ですか？"}),
 
     // Interrogatives and the indirect question.
     turn(87, {"まだあるわ。「疑問詞」を使った名詞節よ。"}),
