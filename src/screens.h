@@ -3,11 +3,13 @@
 #pragma once
 
 #include "app/app.h"
+#include "game/game.h"
 
 namespace screens {
 
-// Registers every screen of the game with its factory.
-void RegisterForms(app::App& app);
+// Registers every screen of the game with its factory, and ties the roads
+// between the screens to the screens' classes.
+void RegisterForms(game::Game& game);
 
 // Start-up: the title is created (its load runs) and shown.
 inline constexpr const char* kFirstScreen = "Form1";

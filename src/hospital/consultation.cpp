@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "hospital/menu.h"
 #include "hospital/scripts/scripts.h"
 #include "hospital/title.h"
 
@@ -225,7 +224,7 @@ void Consultation::C4_Click() {
   if (setup_.free_sample)
     app().switch_to(*this, other<Form1>());
   else
-    app().switch_to(*this, other<Form4>());
+    menu().come_back(*this);
   f["C1"].set_enabled(true);
   f["C2"].set_enabled(false);
   f["C1"].set_visible(false);

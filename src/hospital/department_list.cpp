@@ -1,7 +1,6 @@
 #include "hospital/department_list.h"
 
 #include "app/convert.h"
-#include "hospital/menu.h"
 
 namespace hospital {
 namespace {
@@ -90,11 +89,11 @@ void Form9::Buy(const Department& d) {
     return;
   }
   app().switch_to(*this, app().form(d.screen));
-  other<Form4>()["Label1"].set_caption(app::CStr(M().Money - d.price));
+  menu().set_money_text(app::CStr(M().Money - d.price));
 }
 
 void Form9::Command1_Click() {
-  app().switch_to(*this, other<Form4>());
+  menu().come_back(*this);
   (*this)["T1"].set_text(kPrompt);
 }
 
