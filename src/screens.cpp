@@ -28,7 +28,7 @@ void RegisterForms(game::Game& game) {
   Add<gambling::Form6>(game);
   Add<gambling::Form7>(game);
   Add<Form9>(game);
-#define HOSPITAL_CONSULTATION(N) Add<Form##N>(game);
+#define HOSPITAL_CONSULTATION(N, ...) Add<Form##N>(game);
   HOSPITAL_CONSULTATIONS(HOSPITAL_CONSULTATION)
 #undef HOSPITAL_CONSULTATION
   game.roads = {
