@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "game/game.h"
+#include "hospital/title.h"
 
 namespace screens {
 
@@ -12,7 +13,7 @@ namespace screens {
 void RegisterForms(game::Game& game);
 
 // Start-up: the title is created (its load runs) and shown.
-inline constexpr const char* kFirstScreen = "Form1";
+inline constexpr const char* kFirstScreen = hospital::Form1::kName;
 inline void StartUp(app::App& app) { app.form(kFirstScreen).show(); }
 
 }  // namespace screens

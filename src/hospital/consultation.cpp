@@ -45,6 +45,8 @@ constexpr std::array<ControlDesc, 6 + E> LayoutOf(const Geometry& g, bool sample
   std::size_t i = 1;
   for (std::size_t k = 0; k < E; ++k) {
     const Extra& e = extras[k];
+    // Not a constant: a layout with a nameless box does not compile.
+    if (e.name.empty() || e.picture.empty()) throw "a picture box without a name or picture";
     c[i++] = Box(e.name, e.at.w ? e.at : g.p1, e.picture, false);
   }
   c[i++] = {.kind = Kind::TextBox, .name = "T1", .left = g.t1.l, .top = g.t1.t, .width = g.t1.w,
