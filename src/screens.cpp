@@ -19,18 +19,24 @@ void Add(app::App& app) {
 }
 }  // namespace
 
-void RegisterForms(app::App& app) {
+void RegisterForms(game::Game& game) {
   using namespace hospital;
-  Add<Form1>(app);
-  Add<Form2>(app);
-  Add<Form4>(app);
-  Add<job::Form5>(app);
-  Add<gambling::Form6>(app);
-  Add<gambling::Form7>(app);
-  Add<Form9>(app);
-#define HOSPITAL_CONSULTATION(N) Add<Form##N>(app);
+  Add<Form1>(game);
+  Add<Form2>(game);
+  Add<Form4>(game);
+  Add<job::Form5>(game);
+  Add<gambling::Form6>(game);
+  Add<gambling::Form7>(game);
+  Add<Form9>(game);
+#define HOSPITAL_CONSULTATION(N, ...) Add<Form##N>(game);
   HOSPITAL_CONSULTATIONS(HOSPITAL_CONSULTATION)
 #undef HOSPITAL_CONSULTATION
+  game.roads = {
+      .menu = game::Road<game::Menu>::To<Form4>(),
+      .job = game::Road<game::MoneyScreen>::To<job::Form5>(),
+      .race = game::Road<game::MoneyScreen>::To<gambling::Form6>(),
+      .wrestling = game::Road<game::MoneyScreen>::To<gambling::Form7>(),
+  };
 }
 
 }  // namespace screens

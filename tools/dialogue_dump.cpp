@@ -4,9 +4,13 @@
 // Each object: form, step, button clicked, whether the click reached it, the
 // speaker's five lines, the whole T1, the visible picture boxes, every
 // button's visible/enabled state and place, the form's outer width and ScriptStep.
+//   dialogue_dump --list
+// prints every dialogue screen of the game, one a line: its form, and for a
+// department the button of the department list that sells it.
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <string_view>
 
 #include "screens.h"
 #include "app/app.h"
@@ -22,16 +26,38 @@ struct NoInput : app::InputBoxProvider {
   std::string ask(app::App&, const std::string&, const std::string&) override { return {}; }
 };
 
+struct Dialogue {
+  std::string_view form;
+  const char* button;  // on the department list, or none
+};
+constexpr Dialogue kDialogues[] = {
+    {hospital::Form2::kName, nullptr},
+#define HOSPITAL_CONSULTATION(N, BUTTON, PRICE) {hospital::Form##N::kName, BUTTON},
+    HOSPITAL_CONSULTATIONS(HOSPITAL_CONSULTATION)
+#undef HOSPITAL_CONSULTATION
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 2) {
-    std::cerr << "usage: dialogue_dump Form2|Form8|Form10..Form21\n";
+    std::cerr << "usage: dialogue_dump Form2|Form8|Form10..Form21 | --list\n";
     return 2;
+  }
+  if (std::string_view(argv[1]) == "--list") {
+    for (const Dialogue& d : kDialogues)
+      std::cout << d.form << (d.button ? std::string(" ") + d.button : "") << "\n";
+    return 0;
   }
   // Form02 and Form2 name the same screen.
   std::string name = argv[1];
   while (name.size() > 5 && name.compare(0, 5, "Form0") == 0) name.erase(4, 1);
+  bool known = false;
+  for (const Dialogue& d : kDialogues) known |= d.form == name;
+  if (!known) {
+    std::cerr << "unknown dialogue screen " << name << "\n";
+    return 2;
+  }
   app::VirtualClock clock;
   app::MixedRandom random;
   NoInput input;
@@ -50,12 +76,6 @@ int main(int argc, char** argv) {
     game.click("Form8", "C3");
     engine = &static_cast<hospital::Consultation&>(f).engine();
   } else {
-    bool known = false;
-    for (auto* s : hospital::AllConsultations()) known |= s->desc.name == name;
-    if (!known || name == "Form8") {
-      std::cerr << "unknown dialogue screen " << name << "\n";
-      return 2;
-    }
     auto& f = static_cast<hospital::Consultation&>(game.form(name));
     f.show();
     game.click(name, "C3");

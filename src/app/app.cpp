@@ -117,15 +117,27 @@ void App::advance(std::int64_t ms) {
 
 void App::dispatch(const std::function<void()>& fn, std::int64_t at) {
   if (ended_) return;
-  const std::int64_t saved = event_time_;
-  event_time_ = at;
-  ++depth_;
-  try {
-    fn();
-  } catch (const ProgramEnded&) {
+  {
+    // The procedure runs at the event's time and holds the ticks back; both
+    // are put back however it ends, so that an error escaping it leaves the
+    // timers ticking and the clock read afresh.
+    struct Event {
+      App& app;
+      const std::int64_t saved;
+      Event(App& a, std::int64_t at) : app(a), saved(a.event_time_) {
+        app.event_time_ = at;
+        ++app.depth_;
+      }
+      ~Event() {
+        --app.depth_;
+        app.event_time_ = saved;
+      }
+    } event(*this, at);
+    try {
+      fn();
+    } catch (const ProgramEnded&) {
+    }
   }
-  --depth_;
-  event_time_ = saved;
   if (on_event_ && !ended_) on_event_();
 }
 

@@ -1,7 +1,7 @@
-// The runtime that stands in for the old forms platform: the registry of the
-// game's forms (one instance each, created on first touch), timers on a clock,
-// click dispatch, the input box, the random source, the multimedia devices and
-// the end of the program.
+// The runtime the game's screens run on: the registry of the game's forms
+// (one instance each, created on first touch), timers on a clock, click
+// dispatch, the input box, the random source, the multimedia devices and the
+// end of the program.
 #pragma once
 
 #include <cstdint>

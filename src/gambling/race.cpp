@@ -50,7 +50,7 @@ std::string Name(const char* stem, int n) { return stem + std::to_string(n); }
 
 }  // namespace
 
-Form6::Form6(app::App& app) : GameForm(app, kDesc) {
+Form6::Form6(app::App& app) : MoneyScreen(app, kDesc) {
   for (int k = 1; k <= 5; ++k)
     for (int j = 1; j <= 10; ++j) frames_[k][j] = &(*this)[Name("Image", 10 * (k - 1) + j)];
 
@@ -81,6 +81,8 @@ void Form6::Form_Load() {
   (*this)["T1"].set_text(kPrompt);
   DrawOdds();
 }
+
+void Form6::enter(std::int64_t money) { (*this)["Label20"].set_caption(app::CStr(money)); }
 
 // --- odds ------------------------------------------------------------------
 
@@ -217,10 +219,7 @@ void Form6::Form_QueryUnload() {
 
 void Form6::Command3_Click() {
   auto& f = *this;
-  auto& to = menu();
-  M().ReturnMoney = f["Label20"].caption();
-  to["Label1"].set_caption(M().ReturnMoney.text());
-  app().switch_to(*this, to);
+  menu().come_back(*this, f["Label20"].caption());
   f["Label21"].set_caption("");
   f["Label28"].set_caption("第");
   f["Label29"].set_caption("1");

@@ -1,17 +1,18 @@
 // The runner race: five runners, four fixed odds tables, a stake on one
 // runner, an animated run with falls, the settlement and a series of fifteen
-// races.  Entered from the menu, which writes the money into Label20; left by
-// "メニューに戻る", which hands Label20 back to the menu.
+// races.  Its money label is Label20: entering writes the money held into it,
+// "メニューに戻る" hands its text back to the menu.
 #pragma once
 
 #include <array>
 
 #include "app/variant.h"
+#include "gambling/stake_input.h"
 #include "game/game.h"
 
 namespace gambling {
 
-class Form6 final : public game::GameForm {
+class Form6 final : public game::MoneyScreen {
  public:
   static constexpr const char* kName = "Form6";
   explicit Form6(app::App& app);
@@ -19,6 +20,8 @@ class Form6 final : public game::GameForm {
   // A close request takes メニューに戻る only when it is offered: never
   // while a bet stands or a race runs.
   void Form_QueryUnload() override;
+  // The race's tune plays with each race, not on entering.
+  void enter(std::int64_t money) override;
 
   // Bets on runners 1 to 5 (the stake input).
   void C1_Click();
@@ -92,6 +95,39 @@ class Form6 final : public game::GameForm {
   void ShowFrame(int k, int shown, std::initializer_list<int> hidden);
 
   std::array<std::array<app::Control*, 11>, 6> frames_{};
+};
+
+// The race's controls and texts for the stake input.
+inline constexpr std::string_view kRaceBetButtons[] = {"C1", "C2", "C3", "C4", "C5"};
+inline constexpr StakeScreen kRaceStake{
+    .bet_buttons = kRaceBetButtons,
+    .menu_button = "Command3",
+    .start_button = "C6",
+    .money_label = "Label20",
+    .stake_label = "Label21",
+    .prompt = "賭け金を入力して下さい：単位＝円（半角で）:",
+    .title = "賭け金の入力",
+    .start_line = "出走ボタンをクリックして下さい。",
+    .cancel_line = "出走人を選んで下さい。（クリック）",
+    .menu_back_on_cancel = false,
+};
+// Runners 1 to 5, in button order C1 to C5.
+inline constexpr StakeRefusals kRaceRefusals[5] = {
+    {"所持金を越えています。再度出走人をクリックして下さい。",
+     "冗談はやめて下さい。再度出走人をクリックして下さい。",
+     "それでは配当が払いきれません。再度出走人をクリックして下さい。"},
+    {"こらこら、お金が足りへんで。再度出走人をクリックしてや。",
+     "あのね、ふざけてる場合かいな？再度出走人をクリックしてや。",
+     "そないに勝ったら払いきれへんで。再度出走人をクリックしてや。"},
+    {"お金が足りません。再度出走人をクリックして下さい。",
+     "真面目にやりましょう。再度出走人をクリックして下さい。",
+     "配当が払いきれません。再度出走人をクリックして下さい。"},
+    {"お金が足りませんよ。再度出走人をクリックして下さい。",
+     "冗談はやめて下さい。再度出走人をクリックして下さい。",
+     "配当が払いきれませんよ。再度出走人をクリックして下さい。"},
+    {"ありゃりゃ？お金が足りませんよ。再度出走人をクリックして下さい。",
+     "冗談はやめて下さい。再度出走人をクリックして下さい。",
+     "ありゃりゃ？配当が払いきれませんよ。再度出走人をクリックして下さい。"},
 };
 
 }  // namespace gambling

@@ -1,7 +1,9 @@
 // The stake input shared by the two gambling screens: one routine that asks
 // for the stake in an input box, marks the chosen runner or girl, tests the
 // stake against the money on the screen's money label and either lets the
-// bet stand or undoes it with a message in T1.
+// bet stand or undoes it with a message in T1.  Each screen describes its own
+// controls and texts to it (kRaceStake in race.h, kWrestlingStake in
+// wrestling.h).
 #pragma once
 
 #include <span>
@@ -45,59 +47,5 @@ struct StakeRefusals {
 void StakeInput(app::Form& form, const StakeScreen& screen, const StakeRefusals& refusals,
                 double win_factor, app::Variant& bet_flag, app::Variant& stake_text,
                 app::Variant& stake, app::Variant& money_at_bet);
-
-// --- the race (Form6) ------------------------------------------------------
-inline constexpr std::string_view kRaceBetButtons[] = {"C1", "C2", "C3", "C4", "C5"};
-inline constexpr StakeScreen kRaceStake{
-    .bet_buttons = kRaceBetButtons,
-    .menu_button = "Command3",
-    .start_button = "C6",
-    .money_label = "Label20",
-    .stake_label = "Label21",
-    .prompt = "賭け金を入力して下さい：単位＝円（半角で）:",
-    .title = "賭け金の入力",
-    .start_line = "出走ボタンをクリックして下さい。",
-    .cancel_line = "出走人を選んで下さい。（クリック）",
-    .menu_back_on_cancel = false,
-};
-// Runners 1 to 5, in button order C1 to C5.
-inline constexpr StakeRefusals kRaceRefusals[5] = {
-    {"所持金を越えています。再度出走人をクリックして下さい。",
-     "冗談はやめて下さい。再度出走人をクリックして下さい。",
-     "それでは配当が払いきれません。再度出走人をクリックして下さい。"},
-    {"こらこら、お金が足りへんで。再度出走人をクリックしてや。",
-     "あのね、ふざけてる場合かいな？再度出走人をクリックしてや。",
-     "そないに勝ったら払いきれへんで。再度出走人をクリックしてや。"},
-    {"お金が足りません。再度出走人をクリックして下さい。",
-     "真面目にやりましょう。再度出走人をクリックして下さい。",
-     "配当が払いきれません。再度出走人をクリックして下さい。"},
-    {"お金が足りませんよ。再度出走人をクリックして下さい。",
-     "冗談はやめて下さい。再度出走人をクリックして下さい。",
-     "配当が払いきれませんよ。再度出走人をクリックして下さい。"},
-    {"ありゃりゃ？お金が足りませんよ。再度出走人をクリックして下さい。",
-     "冗談はやめて下さい。再度出走人をクリックして下さい。",
-     "ありゃりゃ？配当が払いきれませんよ。再度出走人をクリックして下さい。"},
-};
-
-// --- the wrestling (Form7) -------------------------------------------------
-inline constexpr std::string_view kWrestlingBetButtons[] = {"C2", "C3"};
-inline constexpr StakeScreen kWrestlingStake{
-    .bet_buttons = kWrestlingBetButtons,
-    .menu_button = "C6",
-    .start_button = "C1",
-    .money_label = "Label7",
-    .stake_label = "Label10",
-    .prompt = "掛け金を入力して下さい：単位＝円（半角で）:",
-    .title = "掛け金の入力",
-    .start_line = "バトル開始ボタンをクリックして下さい。",
-    .cancel_line = "少女を選択して下さい。勝てば掛け金の倍額があなたのものです。",
-    .menu_back_on_cancel = true,
-};
-// Both girls' buttons (C2 ルシア, C3 ソフィ) use the same message for both kinds.
-inline constexpr StakeRefusals kWrestlingRefusals{
-    "冗談はやめて下さい。再度少女を選んで下さい。",
-    "冗談はやめて下さい。再度少女を選んで下さい。",
-    "配当が払いきれません。再度少女を選んで下さい。",
-};
 
 }  // namespace gambling

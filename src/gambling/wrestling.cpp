@@ -130,7 +130,7 @@ constexpr app::FormDesc kDesc{
 }  // namespace
 
 Form7::Form7(app::App& app)
-    : GameForm(app, kDesc), music_(*this, "Timer14", "Timer15", "fight.mid") {
+    : MoneyScreen(app, kDesc), music_(*this, "Timer14", "Timer15", "fight.mid") {
   on_click("C1", [this] { C1_Click(); });
   on_click("C2", [this] { C2_Click(); });
   on_click("C3", [this] { C3_Click(); });
@@ -163,6 +163,11 @@ void Form7::HideResultFrames() {
 void Form7::Form_Load() {
   (*this)["Label7"].set_caption(app::CStr(M().Money));
   (*this)["T1"].set_text(kPrompt);
+}
+
+void Form7::enter(std::int64_t money) {
+  music_.start();
+  (*this)["Label7"].set_caption(app::CStr(money));
 }
 
 void Form7::C1_Click() {
@@ -232,9 +237,7 @@ void Form7::C5_Click() {
 
 void Form7::C6_Click() {
   auto& f = *this;
-  M().ReturnMoney = f["Label7"].caption();
-  menu()["Label1"].set_caption(M().ReturnMoney.text());
-  app().switch_to(*this, menu());
+  menu().come_back(*this, f["Label7"].caption());
   f["Label3"].set_caption("7");
   f["Label5"].set_caption("7");
   for (const char* l : {"Label2", "Label3", "Label4", "Label5"}) f[l].set_visible(false);

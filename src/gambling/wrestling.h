@@ -13,11 +13,12 @@
 
 #include "app/variant.h"
 #include "dialogue/music.h"
+#include "gambling/stake_input.h"
 #include "game/game.h"
 
 namespace gambling {
 
-class Form7 final : public game::GameForm {
+class Form7 final : public game::MoneyScreen {
  public:
   static constexpr const char* kName = "Form7";
   // A won bet pays twice the stake.
@@ -27,6 +28,8 @@ class Form7 final : public game::GameForm {
   // A close request takes メニューに戻る only when it is offered: never
   // while a bet stands or a match runs.
   void Form_QueryUnload() override;
+  // The music starts and the money goes into Label7, the money label.
+  void enter(std::int64_t money) override;
 
   void C1_Click();  // バトル開始: one exchange
   void C2_Click();  // ルシア: stake on Lucia
@@ -82,6 +85,27 @@ class Form7 final : public game::GameForm {
   void HideResultFrames();
 
   dialogue::MusicLoop music_;
+};
+
+// The wrestling's controls and texts for the stake input.
+inline constexpr std::string_view kWrestlingBetButtons[] = {"C2", "C3"};
+inline constexpr StakeScreen kWrestlingStake{
+    .bet_buttons = kWrestlingBetButtons,
+    .menu_button = "C6",
+    .start_button = "C1",
+    .money_label = "Label7",
+    .stake_label = "Label10",
+    .prompt = "掛け金を入力して下さい：単位＝円（半角で）:",
+    .title = "掛け金の入力",
+    .start_line = "バトル開始ボタンをクリックして下さい。",
+    .cancel_line = "少女を選択して下さい。勝てば掛け金の倍額があなたのものです。",
+    .menu_back_on_cancel = true,
+};
+// Both girls' buttons (C2 ルシア, C3 ソフィ) use the same message for both kinds.
+inline constexpr StakeRefusals kWrestlingRefusals{
+    "冗談はやめて下さい。再度少女を選んで下さい。",
+    "冗談はやめて下さい。再度少女を選んで下さい。",
+    "配当が払いきれません。再度少女を選んで下さい。",
 };
 
 }  // namespace gambling

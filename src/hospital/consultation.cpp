@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "hospital/menu.h"
 #include "hospital/scripts/scripts.h"
 #include "hospital/title.h"
 
@@ -36,13 +35,20 @@ constexpr ControlDesc Btn(std::string_view name, Rect r, std::string_view text, 
           .height = r.h, .text = text, .visible = visible, .enabled = enabled};
 }
 
+// P1, the E picture boxes a script shows (hidden at rest), T1 and the four
+// buttons.
 template <std::size_t E>
-constexpr std::array<ControlDesc, 6 + E> Layout(const Geometry& g, bool sample,
-                                                std::array<Extra, E> extras) {
+constexpr std::array<ControlDesc, 6 + E> LayoutOf(const Geometry& g, bool sample,
+                                                  const Extra* extras) {
   std::array<ControlDesc, 6 + E> c{};
   c[0] = Box("P1", g.p1, sample ? "entrance" : "", true);
   std::size_t i = 1;
-  for (const Extra& e : extras) c[i++] = Box(e.name, e.at.w ? e.at : g.p1, e.picture, false);
+  for (std::size_t k = 0; k < E; ++k) {
+    const Extra& e = extras[k];
+    // Not a constant: a layout with a nameless box does not compile.
+    if (e.name.empty() || e.picture.empty()) throw "a picture box without a name or picture";
+    c[i++] = Box(e.name, e.at.w ? e.at : g.p1, e.picture, false);
+  }
   c[i++] = {.kind = Kind::TextBox, .name = "T1", .left = g.t1.l, .top = g.t1.t, .width = g.t1.w,
             .height = g.t1.h, .border = true, .multiline = true};
   c[i++] = Btn("C1", g.c1, sample ? "話　　す" : "話す", false);
@@ -51,6 +57,12 @@ constexpr std::array<ControlDesc, 6 + E> Layout(const Geometry& g, bool sample,
   c[i++] = Btn("C4", g.c4, "終了（戻る）", sample);
   return c;
 }
+// A layout with as many extra boxes as are listed.
+template <std::size_t E>
+constexpr auto Layout(const Geometry& g, bool sample, const Extra (&extras)[E]) {
+  return LayoutOf<E>(g, sample, extras);
+}
+constexpr auto Layout(const Geometry& g, bool sample) { return LayoutOf<0>(g, sample, nullptr); }
 
 constexpr app::FormDesc Desc(std::string_view name, std::string_view caption, const Geometry& g,
                              std::span<const ControlDesc> controls) {
@@ -99,56 +111,82 @@ constexpr Geometry kG21{7110, 4620, {120, 120, 3135, 2175}, {120, 2520, 6855, 19
                         {3480, 960, 1695, 375}, {3480, 1440, 1695, 375},
                         {3480, 1920, 1695, 375}, {5400, 1920, 1575, 375}};
 
-constexpr auto kL8 = Layout<3>(kG8, true, {{{"P2", "doctor_old"},
-                                            {"Picture1", "sample_question1"},
-                                            {"Picture2", "sample_question2"}}});
-constexpr auto kL10 = Layout<0>(kG10, false, {});
-constexpr auto kL11 = Layout<0>(kG11, false, {});
-constexpr auto kL12 = Layout<0>(kG12, false, {});
-constexpr auto kL13 = Layout<4>(kG13, false, {{{"P2", "articles_p2"}, {"P3", "doctor_woman"},
-                                               {"P4", "articles_p4"}, {"P5", "articles_p5"}}});
-constexpr auto kL14 = Layout<5>(kG14, false, {{{"P2", "perfect_p2"}, {"P3", "perfect_p3"},
-                                               {"P4", "perfect_p4"}, {"P5", "perfect_p5"},
-                                               {"P6", "perfect_p6"}}});
-constexpr auto kL15 = Layout<4>(kG15, false, {{{"P2", "auxiliary_p2"},
-                                               {"P3", "auxiliary_p3", {3240, 120, 3135, 2295}},
-                                               {"P4", "auxiliary_p4"}, {"P5", "auxiliary_p5"}}});
-constexpr auto kL16 = Layout<2>(kG16, false, {{{"P2", "doctor_man"}, {"P3", "gerund_p3"}}});
-constexpr auto kL17 = Layout<0>(kG17, false, {});
-constexpr auto kL18 = Layout<0>(kG18, false, {});
-constexpr auto kL19 = Layout<0>(kG19, false, {});
-constexpr auto kL20 = Layout<0>(kG20, false, {});
-constexpr auto kL21 = Layout<0>(kG21, false, {});
+constexpr auto kL8 = Layout(kG8, true, {{"P2", "doctor_old"},
+                                         {"Picture1", "sample_question1"},
+                                         {"Picture2", "sample_question2"}});
+constexpr auto kL10 = Layout(kG10, false);
+constexpr auto kL11 = Layout(kG11, false);
+constexpr auto kL12 = Layout(kG12, false);
+constexpr auto kL13 = Layout(kG13, false, {{"P2", "articles_p2"}, {"P3", "doctor_woman"},
+                                           {"P4", "articles_p4"}, {"P5", "articles_p5"}});
+constexpr auto kL14 = Layout(kG14, false, {{"P2", "perfect_p2"}, {"P3", "perfect_p3"},
+                                           {"P4", "perfect_p4"}, {"P5", "perfect_p5"},
+                                           {"P6", "perfect_p6"}});
+constexpr auto kL15 = Layout(kG15, false, {{"P2", "auxiliary_p2"},
+                                           {"P3", "auxiliary_p3", {3240, 120, 3135, 2295}},
+                                           {"P4", "auxiliary_p4"}, {"P5", "auxiliary_p5"}});
+constexpr auto kL16 = Layout(kG16, false, {{"P2", "doctor_man"}, {"P3", "gerund_p3"}});
+constexpr auto kL17 = Layout(kG17, false);
+constexpr auto kL18 = Layout(kG18, false);
+constexpr auto kL19 = Layout(kG19, false);
+constexpr auto kL20 = Layout(kG20, false);
+constexpr auto kL21 = Layout(kG21, false);
 
-constexpr app::FormDesc kD8 = Desc("Form8", "サービス診療", kG8, kL8);
-constexpr app::FormDesc kD10 = Desc("Form10", "第２文型科診療", kG10, kL10);
-constexpr app::FormDesc kD11 = Desc("Form11", "第１文型科診療", kG11, kL11);
-constexpr app::FormDesc kD12 = Desc("Form12", "第３文型科診療", kG12, kL12);
-constexpr app::FormDesc kD13 = Desc("Form13", "冠詞科診療", kG13, kL13);
-constexpr app::FormDesc kD14 = Desc("Form14", "完了時制科診療", kG14, kL14);
-constexpr app::FormDesc kD15 = Desc("Form15", "助動詞科診療", kG15, kL15);
-constexpr app::FormDesc kD16 = Desc("Form16", "動名詞科診療", kG16, kL16);
-constexpr app::FormDesc kD17 = Desc("Form17", "形容詞句科診療", kG17, kL17);
-constexpr app::FormDesc kD18 = Desc("Form18", "関係代名詞科診療", kG18, kL18);
-constexpr app::FormDesc kD19 = Desc("Form19", "関係副詞科診療", kG19, kL19);
-constexpr app::FormDesc kD20 = Desc("Form20", "名詞節科診療", kG20, kL20);
-constexpr app::FormDesc kD21 = Desc("Form21", "副詞節科診療", kG21, kL21);
+constexpr app::FormDesc kD8 = Desc(Form8::kName, "サービス診療", kG8, kL8);
+constexpr app::FormDesc kD10 = Desc(Form10::kName, "第２文型科診療", kG10, kL10);
+constexpr app::FormDesc kD11 = Desc(Form11::kName, "第１文型科診療", kG11, kL11);
+constexpr app::FormDesc kD12 = Desc(Form12::kName, "第３文型科診療", kG12, kL12);
+constexpr app::FormDesc kD13 = Desc(Form13::kName, "冠詞科診療", kG13, kL13);
+constexpr app::FormDesc kD14 = Desc(Form14::kName, "完了時制科診療", kG14, kL14);
+constexpr app::FormDesc kD15 = Desc(Form15::kName, "助動詞科診療", kG15, kL15);
+constexpr app::FormDesc kD16 = Desc(Form16::kName, "動名詞科診療", kG16, kL16);
+constexpr app::FormDesc kD17 = Desc(Form17::kName, "形容詞句科診療", kG17, kL17);
+constexpr app::FormDesc kD18 = Desc(Form18::kName, "関係代名詞科診療", kG18, kL18);
+constexpr app::FormDesc kD19 = Desc(Form19::kName, "関係副詞科診療", kG19, kL19);
+constexpr app::FormDesc kD20 = Desc(Form20::kName, "名詞節科診療", kG20, kL20);
+constexpr app::FormDesc kD21 = Desc(Form21::kName, "副詞節科診療", kG21, kL21);
 
-const ConsultationSetup kS8{.desc = kD8, .doctor = Doctor::Old, .own_doctor_box = "P2",
-                            .script = scripts::kFreeSample, .free_sample = true};
+// The three doctors: the screen whose own picture box shows each (the other
+// screens of that doctor borrow its picture for P1), and the greeting at 入る.
+struct DoctorRow {
+  const app::FormDesc& owner;
+  std::string_view box;
+  const char* greeting;
+};
+constexpr DoctorRow kDoctors[] = {
+    {kD8, "P2", "どうしたのじゃ？"},   // Doctor::Old
+    {kD13, "P3", "どうしたの？"},      // Doctor::Woman
+    {kD16, "P2", "どうしました？"},    // Doctor::Man
+};
+constexpr const DoctorRow& Row(Doctor d) { return kDoctors[static_cast<int>(d)]; }
+
+constexpr bool EveryDoctorHasABoxOnTheOwnersScreen() {
+  for (const DoctorRow& r : kDoctors) {
+    bool laid_out = false;
+    for (const ControlDesc& c : r.owner.controls)
+      laid_out |= c.kind == Kind::PictureBox && c.name == r.box && !c.picture.empty();
+    if (!laid_out) return false;
+  }
+  return true;
+}
+static_assert(EveryDoctorHasABoxOnTheOwnersScreen(),
+              "a doctor's picture box is missing from the layout of the screen that owns it");
+
+const ConsultationSetup kS8{.desc = kD8, .doctor = Doctor::Old, .script = scripts::kFreeSample,
+                            .free_sample = true};
 const ConsultationSetup kS10{.desc = kD10, .doctor = Doctor::Old,
                              .script = scripts::kPattern2, .stock_replies = 1};
 const ConsultationSetup kS11{.desc = kD11, .doctor = Doctor::Old,
                              .script = scripts::kPattern1, .stock_replies = 1};
 const ConsultationSetup kS12{.desc = kD12, .doctor = Doctor::Old,
                              .script = scripts::kPattern3, .stock_replies = 1};
-const ConsultationSetup kS13{.desc = kD13, .doctor = Doctor::Woman, .own_doctor_box = "P3",
+const ConsultationSetup kS13{.desc = kD13, .doctor = Doctor::Woman,
                              .script = scripts::kArticles, .stock_replies = 1};
 const ConsultationSetup kS14{.desc = kD14, .doctor = Doctor::Woman,
                              .script = scripts::kPerfect, .stock_replies = 2};
 const ConsultationSetup kS15{.desc = kD15, .doctor = Doctor::Woman,
                              .script = scripts::kAuxiliary, .stock_replies = 2};
-const ConsultationSetup kS16{.desc = kD16, .doctor = Doctor::Man, .own_doctor_box = "P2",
+const ConsultationSetup kS16{.desc = kD16, .doctor = Doctor::Man,
                              .script = scripts::kGerund, .stock_replies = 2};
 const ConsultationSetup kS17{.desc = kD17, .doctor = Doctor::Man,
                              .script = scripts::kAdjectivePhrase, .stock_replies = 2};
@@ -161,22 +199,11 @@ const ConsultationSetup kS20{.desc = kD20, .doctor = Doctor::Woman,
 const ConsultationSetup kS21{.desc = kD21, .doctor = Doctor::Woman,
                              .script = scripts::kAdverbClause, .stock_replies = 2};
 
-const ConsultationSetup* const kAll[] = {&kS8,  &kS10, &kS11, &kS12, &kS13, &kS14, &kS15,
-                                         &kS16, &kS17, &kS18, &kS19, &kS20, &kS21};
-
-// The three doctors: the screen whose own picture box shows each (the others
-// borrow that picture), and the greeting at 入る.
-struct DoctorRow {
-  const char* owner;
-  std::string_view box;
-  const char* greeting;
+const ConsultationSetup* const kAll[] = {
+#define HOSPITAL_CONSULTATION(N, ...) &kS##N,
+    HOSPITAL_CONSULTATIONS(HOSPITAL_CONSULTATION)
+#undef HOSPITAL_CONSULTATION
 };
-constexpr DoctorRow kDoctors[] = {
-    {"Form8", "P2", "どうしたのじゃ？"},   // Doctor::Old
-    {"Form13", "P3", "どうしたの？"},     // Doctor::Woman
-    {"Form16", "P2", "どうしました？"},   // Doctor::Man
-};
-constexpr const DoctorRow& Row(Doctor d) { return kDoctors[static_cast<int>(d)]; }
 
 }  // namespace
 
@@ -195,7 +222,7 @@ void Consultation::Form_Load() {
   (*this)["T1"].set_text(kWaiting);
 }
 
-app::Form& Consultation::lender() const { return app().form(Row(setup_.doctor).owner); }
+app::Form& Consultation::lender() const { return app().form(Row(setup_.doctor).owner.name); }
 
 void Consultation::C3_Click() {
   auto& f = *this;
@@ -203,13 +230,14 @@ void Consultation::C3_Click() {
   f["C2"].set_visible(true);
   if (!setup_.free_sample) f["C4"].set_visible(true);
   f["C3"].set_visible(false);
-  if (!setup_.own_doctor_box.empty()) {
+  const DoctorRow& doctor = Row(setup_.doctor);
+  if (&doctor.owner == &setup_.desc) {
     f["P1"].set_visible(false);
-    f[setup_.own_doctor_box].set_visible(true);
+    f[doctor.box].set_visible(true);
   } else {
-    f["P1"].set_picture(lender()[Row(setup_.doctor).box].picture());
+    f["P1"].set_picture(lender()[doctor.box].picture());
   }
-  f["T1"].set_text(Row(setup_.doctor).greeting);
+  f["T1"].set_text(doctor.greeting);
 }
 
 void Consultation::C4_Click() {
@@ -225,7 +253,7 @@ void Consultation::C4_Click() {
   if (setup_.free_sample)
     app().switch_to(*this, other<Form1>());
   else
-    app().switch_to(*this, other<Form4>());
+    menu().come_back(*this);
   f["C1"].set_enabled(true);
   f["C2"].set_enabled(false);
   f["C1"].set_visible(false);
@@ -236,7 +264,7 @@ void Consultation::C4_Click() {
   engine_.ScriptStep = 0;
 }
 
-#define HOSPITAL_CONSULTATION(N) \
+#define HOSPITAL_CONSULTATION(N, ...) \
   Form##N::Form##N(app::App& app) : Consultation(app, kS##N) {}
 HOSPITAL_CONSULTATIONS(HOSPITAL_CONSULTATION)
 #undef HOSPITAL_CONSULTATION

@@ -15,13 +15,12 @@ enum class Doctor { Old, Woman, Man };
 
 // One consultation screen: its form, its doctor and its script.  Every
 // picture box but P1 is hidden at rest; leaving puts the buttons and the width
-// back where the form's layout has them.
+// back where the form's layout has them.  入る shows the doctor: in the
+// doctor's own picture box on the one screen that has it, elsewhere in P1 with
+// the picture borrowed from that screen.
 struct ConsultationSetup {
   const app::FormDesc& desc;
   Doctor doctor;
-  // The doctor's own picture box, shown in place of P1 by 入る; empty where
-  // P1 borrows the doctor's picture from the screen that owns it.
-  std::string_view own_doctor_box = {};
   dialogue::Script script = {};
   int stock_replies = 0;      // 0, 1 (なるほど。) or 2 (and ふむふむ。)
   bool free_sample = false;   // Form8: back to the title, C4 always shown
@@ -47,11 +46,27 @@ class Consultation : public game::GameForm {
   dialogue::DialogueEngine engine_;
 };
 
-// The consultation screens by number, for declaring and defining them alike.
+// Every consultation screen, each once: its form number, the button of the
+// department list that sells it and the price in yen (the free sample is sold
+// by none).  The screens' classes and setups, the registry of screens, the
+// department list's rows and the lists of the tools and the tests all come
+// from here.
 #define HOSPITAL_CONSULTATIONS(X) \
-  X(8) X(10) X(11) X(12) X(13) X(14) X(15) X(16) X(17) X(18) X(19) X(20) X(21)
+  X(8, nullptr, 0)                \
+  X(10, "C1", 900)                \
+  X(11, "C2", 900)                \
+  X(12, "C3", 900)                \
+  X(13, "C4", 1100)               \
+  X(14, "C5", 1200)               \
+  X(15, "C6", 1200)               \
+  X(16, "C7", 1200)               \
+  X(17, "C8", 1200)               \
+  X(18, "C9", 1500)               \
+  X(19, "C10", 1500)              \
+  X(20, "C11", 1600)              \
+  X(21, "C12", 1600)
 
-#define HOSPITAL_CONSULTATION(N)                    \
+#define HOSPITAL_CONSULTATION(N, ...)               \
   class Form##N final : public Consultation {       \
    public:                                          \
     static constexpr const char* kName = "Form" #N; \
@@ -60,7 +75,7 @@ class Consultation : public game::GameForm {
 HOSPITAL_CONSULTATIONS(HOSPITAL_CONSULTATION)
 #undef HOSPITAL_CONSULTATION
 
-// Every consultation screen's setup, Form8 first, then Form10 to Form21.
+// Every consultation screen's setup, in the order of the list above.
 std::span<const ConsultationSetup* const> AllConsultations();
 
 }  // namespace hospital

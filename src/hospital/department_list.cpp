@@ -1,7 +1,7 @@
 #include "hospital/department_list.h"
 
 #include "app/convert.h"
-#include "hospital/menu.h"
+#include "hospital/consultation.h"
 
 namespace hospital {
 namespace {
@@ -15,10 +15,9 @@ constexpr const char* kPrompt = "選択して下さい。（番号順に受け�
 constexpr Rgb kOrange{255, 224, 192};
 
 constexpr Department kDepartments[] = {
-    {"C1", 900, "Form10"},   {"C2", 900, "Form11"},   {"C3", 900, "Form12"},
-    {"C4", 1100, "Form13"},  {"C5", 1200, "Form14"},  {"C6", 1200, "Form15"},
-    {"C7", 1200, "Form16"},  {"C8", 1200, "Form17"},  {"C9", 1500, "Form18"},
-    {"C10", 1500, "Form19"}, {"C11", 1600, "Form20"}, {"C12", 1600, "Form21"},
+#define HOSPITAL_CONSULTATION(N, BUTTON, PRICE) {BUTTON, PRICE, Form##N::kName},
+    HOSPITAL_CONSULTATIONS(HOSPITAL_CONSULTATION)
+#undef HOSPITAL_CONSULTATION
 };
 
 constexpr ControlDesc Number(const char* name, const char* text, int left, int top,
@@ -65,6 +64,38 @@ constexpr ControlDesc kControls[] = {
     Number("Label13", "12", 3240, 4200, Align::Left),
 };
 
+// The price a button's caption shows: the digits after the yen sign.
+constexpr int CaptionPrice(std::string_view caption) {
+  const auto at = caption.find("¥");
+  if (at == std::string_view::npos) return -1;
+  int price = 0;
+  for (char c : caption.substr(at + std::string_view("¥").size())) {
+    if (c >= '0' && c <= '9') price = price * 10 + (c - '0');
+    else if (c != ',') break;
+  }
+  return price;
+}
+
+// Every button of the list but 戻る sells exactly one consultation, at the
+// price on its caption, and every department is sold by a button there.
+constexpr bool EveryButtonSellsOneDepartment() {
+  for (const ControlDesc& c : kControls) {
+    if (c.kind != Kind::Button || c.name == "Command1") continue;
+    int rows = 0;
+    for (const Department& d : kDepartments)
+      if (d.button && c.name == d.button && d.price == CaptionPrice(c.text)) ++rows;
+    if (rows != 1) return false;
+  }
+  for (const Department& d : kDepartments) {
+    bool laid_out = false;
+    for (const ControlDesc& c : kControls) laid_out |= d.button && c.name == d.button;
+    if (d.button && !laid_out) return false;
+  }
+  return true;
+}
+static_assert(EveryButtonSellsOneDepartment(),
+              "the department buttons and the list of consultation screens disagree");
+
 constexpr app::FormDesc kDesc{
     .name = "Form9",
     .caption = "診療科一覧",
@@ -78,7 +109,8 @@ constexpr app::FormDesc kDesc{
 }  // namespace
 
 Form9::Form9(app::App& app) : GameForm(app, kDesc) {
-  for (const Department& d : kDepartments) on_click(d.button, [this, &d] { Buy(d); });
+  for (const Department& d : kDepartments)
+    if (d.button) on_click(d.button, [this, &d] { Buy(d); });
   on_click("Command1", [this] { Command1_Click(); });
 }
 
@@ -90,11 +122,11 @@ void Form9::Buy(const Department& d) {
     return;
   }
   app().switch_to(*this, app().form(d.screen));
-  other<Form4>()["Label1"].set_caption(app::CStr(M().Money - d.price));
+  menu().set_money_text(app::CStr(M().Money - d.price));
 }
 
 void Form9::Command1_Click() {
-  app().switch_to(*this, other<Form4>());
+  menu().come_back(*this);
   (*this)["T1"].set_text(kPrompt);
 }
 

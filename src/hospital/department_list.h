@@ -5,8 +5,9 @@
 
 namespace hospital {
 
+// A row of the list, from the list of consultation screens.
 struct Department {
-  const char* button;  // C1 .. C12
+  const char* button;  // C1 .. C12; none for the free sample, sold by no button
   int price;           // yen
   const char* screen;  // Form10 .. Form21
 };

@@ -5,11 +5,6 @@
 
 namespace hospital {
 namespace {
-// The screens the menu sends the player to, beside the hospital's own.
-constexpr const char* kJob = "Form5";
-constexpr const char* kRace = "Form6";
-constexpr const char* kWrestling = "Form7";
-
 using app::Align;
 using app::ControlDesc;
 using app::Font;
@@ -68,7 +63,7 @@ std::string AddPay(const std::string& caption, const app::Variant& pay) {
 }
 }  // namespace
 
-Form4::Form4(app::App& app) : GameForm(app, kDesc) {
+Form4::Form4(app::App& app) : Menu(app, kDesc) {
   on_click("Command5", [this] { Command5_Click(); });
   on_click("Label4", [this] { Label4_Click(); });
   on_click("Label5", [this] { Label5_Click(); });
@@ -83,6 +78,10 @@ void Form4::close_gate() {
     f[l].set_visible(false);
   f["Command5"].set_visible(true);
   f["Label8"].set_visible(false);
+}
+
+void Form4::set_money_text(const std::string& money_text) {
+  (*this)["Label1"].set_caption(money_text);
 }
 
 void Form4::refresh_money() { M().Money = app::ToWholeYen((*this)["Label1"].caption()); }
@@ -102,29 +101,18 @@ void Form4::Label4_Click() {
   app().switch_to(*this, other<Form9>());
 }
 
-void Form4::Label5_Click() {
-  app().form(kJob).timer("Timer1").set_enabled(true);
+void Form4::send_to(game::MoneyScreen& to) {
   close_gate();
-  M().PendingPay = 0;
-  app().switch_to(*this, app().form(kJob));
-}
-
-void Form4::Label6_Click() {
-  close_gate();
-  app().switch_to(*this, app().form(kRace));
+  app().switch_to(*this, to);
   M().PendingPay = 0;
   refresh_money();
-  app().form(kRace)["Label20"].set_caption(app::CStr(M().Money));
+  to.enter(M().Money);
 }
 
-void Form4::Label7_Click() {
-  app().form(kWrestling).timer("Timer14").set_enabled(true);
-  close_gate();
-  app().switch_to(*this, app().form(kWrestling));
-  M().PendingPay = 0;
-  refresh_money();
-  app().form(kWrestling)["Label7"].set_caption(app::CStr(M().Money));
-}
+// The first touch of each screen, here, creates it and runs its load.
+void Form4::Label5_Click() { send_to(game().roads.job(app())); }
+void Form4::Label6_Click() { send_to(game().roads.race(app())); }
+void Form4::Label7_Click() { send_to(game().roads.wrestling(app())); }
 
 void Form4::Label8_Click() { app().end_program(); }
 

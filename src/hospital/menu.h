@@ -6,10 +6,12 @@
 
 namespace hospital {
 
-class Form4 final : public game::GameForm {
+class Form4 final : public game::Menu {
  public:
   static constexpr const char* kName = "Form4";
   explicit Form4(app::App& app);
+
+  void set_money_text(const std::string& money_text) override;
 
   void Command5_Click();  // 所持金確認: open the gate
   void Label4_Click();    // consultation
@@ -20,8 +22,11 @@ class Form4 final : public game::GameForm {
 
  private:
   void close_gate();
-  // Money := the money label as whole yen (the hand-over into a game too).
+  // Money := the money label as whole yen.
   void refresh_money();
+  // Into the job or a game: the gate closes, the screen is shown, the pay
+  // still pending is dropped and the screen starts with Money made afresh.
+  void send_to(game::MoneyScreen& to);
 };
 
 }  // namespace hospital

@@ -19,6 +19,7 @@ class Form2 final : public game::GameForm {
   void C2_Click() { engine_.C2_Click(); }
   void C4_Click();  // 診察室に行く
   void C5_Click();  // 終了（戻る）
+  void start_music() { music_.start(); }
   void Timer1_Timer() { music_.start_tick(); }
   void Timer2_Timer() { music_.restart_tick(); }
 

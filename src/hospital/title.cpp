@@ -61,7 +61,7 @@ void Form1::Form_Load() {
 void Form1::Label2_Click() {
   hide();
   other<Form2>().show();
-  other<Form2>().timer("Timer1").set_enabled(true);
+  other<Form2>().start_music();
 }
 
 void Form1::Label3_Click() {

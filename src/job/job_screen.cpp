@@ -57,7 +57,7 @@ constexpr app::FormDesc kDesc{
 
 }  // namespace
 
-Form5::Form5(app::App& app) : GameForm(app, kDesc), music_(*this, "Timer1", "Timer2", "go01.mid") {
+Form5::Form5(app::App& app) : MoneyScreen(app, kDesc), music_(*this, "Timer1", "Timer2", "go01.mid") {
   on_click("Command1", [this] { Command1_Click(); });
   on_click("C1", [this] { C1_Click(); });
   on_click("C2", [this] { C2_Click(); });
@@ -78,6 +78,8 @@ void Form5::Form_Load() {
   s[4] = "";
   dialogue::ShowSpeech(OpeningGreetingLines, (*this)["T1"]);
 }
+
+void Form5::enter(std::int64_t) { music_.start(); }
 
 // Sets exactly one answer flag and lines 1-4 of the question; line 5 stays as
 // it is (never assigned, so empty).
@@ -192,7 +194,7 @@ void Form5::Command2_Click() {
 void Form5::Command3_Click() {
   auto& f = *this;
   music_.stop();
-  app().switch_to(*this, menu());
+  menu().come_back(*this);
   f["Label1"].set_caption("0");
   f["Label1"].set_visible(false);
   f["Label2"].set_visible(false);

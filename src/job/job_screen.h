@@ -11,7 +11,7 @@
 
 namespace job {
 
-class Form5 final : public game::GameForm {
+class Form5 final : public game::MoneyScreen {
  public:
   static constexpr const char* kName = "Form5";
   explicit Form5(app::App& app);
@@ -19,6 +19,8 @@ class Form5 final : public game::GameForm {
   // A close request takes メニューに戻る only when it is offered: a quiz
   // can't be cut short.
   void Form_QueryUnload() override;
+  // The job holds no money of its own: the music starts, nothing else.
+  void enter(std::int64_t money) override;
 
   void Command1_Click();  // 問　　題
   void C1_Click();        // answers １ to ４

@@ -101,7 +101,7 @@ TEST_F(Reception, LeavingAfterStepNineStartsCleanNextTime) {
   enter();
   EXPECT_EQ(t1(), "いらっしゃい。");
   talk(2);
-  EXPECT_EQ(t1(), expected(1));  // three lines, not the old fourth
+  EXPECT_EQ(t1(), expected(1));  // three lines: no fourth left from the earlier visit
 }
 
 TEST_F(Reception, BothExitsResetTheScreen) {

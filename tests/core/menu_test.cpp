@@ -1,5 +1,5 @@
-// The menu and its money gate, the department list, and money beyond the old
-// 16-bit limit.
+// The menu and its money gate, the department list, and sums of money well
+// beyond 32,767 yen, which are neither refused nor cut short.
 #include <gtest/gtest.h>
 
 #include "app/convert.h"

@@ -212,6 +212,36 @@ TEST_F(Platform, EndStopsEverythingAtOnce) {
   EXPECT_FALSE(after);
 }
 
+// An error that escapes a click or a tick reaches the caller, and the game
+// goes on from where it stood: its timers tick on the live clock, clicks are
+// taken, and events run at their own times.
+TEST_F(Platform, AnErrorEscapingAnEventLeavesTheTimersTicking) {
+  f("A").show();
+  auto& t2 = f("A").timer("T2");
+  f("A").on_b = [&] {
+    t2.set_enabled(true);
+    f("A")["Q"];  // a misspelt name
+  };
+  EXPECT_THROW(a.click("A", "B"), std::logic_error);
+  clock.set(100);
+  a.run_due();
+  EXPECT_EQ(g_log.back(), "A.T2@100");
+  EXPECT_EQ(a.now(), 100);
+
+  t2.handler = [&] { throw std::runtime_error("in a tick"); };
+  clock.set(200);
+  EXPECT_THROW(a.run_due(), std::runtime_error);
+  t2.handler = [&] { g_log.push_back("T2@" + std::to_string(a.now())); };
+  clock.set(300);
+  a.run_due();
+  EXPECT_EQ(g_log.back(), "T2@300");
+
+  f("A").on_b = [&] { g_log.push_back("clicked@" + std::to_string(a.now())); };
+  clock.set(310);
+  EXPECT_TRUE(a.click("A", "B"));
+  EXPECT_EQ(g_log.back(), "clicked@310");
+}
+
 TEST_F(Platform, InputBoxIsModalWhileTimersTick) {
   f("A").show();
   f("A").timer("T2").set_enabled(true);

@@ -1,5 +1,6 @@
 // The compiled question bank: counts, instructions, layouts, notation, keys,
-// the characters a Japanese Windows caption can hold, and line widths.
+// the characters of code page 932, in which the captions are held, and line
+// widths.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -7,6 +7,7 @@
 
 #include "app/convert.h"
 #include "gambling/race.h"
+#include "gambling/wrestling.h"
 #include "game_fixture.h"
 
 namespace {

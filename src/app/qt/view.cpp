@@ -38,6 +38,20 @@ QString BoxText(const std::string& s) {
   return t;
 }
 
+// Qt lets no exception unwind through its frames, and a game whose event
+// failed half-way must not play on: an error that reaches the view from the
+// game ends the program here, with its message.
+template <class F>
+void AtSlot(F&& f) noexcept {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    qFatal("%s", e.what());
+  } catch (...) {
+    qFatal("an error of unknown kind");
+  }
+}
+
 Qt::Alignment Alignment(Align a) {
   switch (a) {
     case Align::Center: return Qt::AlignHCenter | Qt::AlignTop;
@@ -308,7 +322,7 @@ class FormWindow final : public QWidget {
  protected:
   void closeEvent(QCloseEvent* e) override {
     e->ignore();
-    app_.close_request(form_.name());
+    AtSlot([this] { app_.close_request(form_.name()); });
   }
 
  private:
@@ -320,7 +334,7 @@ class FormWindow final : public QWidget {
     const ControlDesc& d = c.desc();
     QWidget* w = nullptr;
     const std::string form = form_.name(), name = c.name();
-    auto click = [this, form, name] { app_.click(form, name); };
+    auto click = [this, form, name] { AtSlot([&] { app_.click(form, name); }); };
     switch (c.kind()) {
       case Kind::Label: {
         auto* l = new ClickLabel(this);
@@ -488,7 +502,7 @@ class FormWindow final : public QWidget {
 View::View(App& app) : app_(app) {
   pump_.setSingleShot(true);
   pump_.setTimerType(Qt::PreciseTimer);
-  QObject::connect(&pump_, &QTimer::timeout, this, [this] { tick(); });
+  QObject::connect(&pump_, &QTimer::timeout, this, [this] { AtSlot([this] { tick(); }); });
   app_.set_on_event([this] { sync(); });
   app_.on_end([this] {
     pump_.stop();
