@@ -3,9 +3,13 @@
 // share one engine as the game's screens do, now and then with both tunes
 // playing at once or with a tune that is missing.  The audio thread renders
 // all along, so a player or synthesizer freed under it shows as a crash (or,
-// in a sanitized build, a report).  At the end it prints how long Open, Play
-// and Close held the caller, as the game's window would wait.
-// script/music-stress runs it.
+// in a sanitized build, a report).  Half the cycles wait for the engine's
+// control thread to carry the commands out and check that the driver runs
+// exactly while a tune plays; the other half go on at once, so that
+// commands pile up as they do when the player clicks through screens fast.
+// At the end it prints how long Open, Play and Close held the caller (the
+// game's window waits as long), and how long the control thread took to
+// carry them out.  script/music-stress runs it.
 //
 //   music_stress TUNE [--cycles N] [--driver NAME] [--seed S]
 //
@@ -28,7 +32,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// How long the commands held the caller (the game's window waits as long).
+// How long a call took.
 struct Stall {
   double total_ms = 0, longest_ms = 0;
   long count = 0;
@@ -42,7 +46,7 @@ struct Stall {
     ++count;
   }
   void print(const char* name) const {
-    std::printf("  %-6s mean %6.2f ms, longest %7.2f ms\n", name, count ? total_ms / count : 0.0,
+    std::printf("  %-6s mean %6.3f ms, longest %7.2f ms\n", name, count ? total_ms / count : 0.0,
                 longest_ms);
   }
 };
@@ -85,14 +89,9 @@ int main(int argc, char** argv) {
     options.settings.emplace_back("audio.file.name", "/dev/null");
     options.settings.emplace_back("audio.file.type", "raw");
   }
-  // What the first tune of a run sets up (the game's window waits as long).
-  const auto setup_start = Clock::now();
-  auto engine = app::FluidEngine::Create(options);
-  const double setup_ms =
-      std::chrono::duration<double, std::milli>(Clock::now() - setup_start).count();
-  if (!engine) return Fail("no synthesizer (library or soundfont missing)");
-  auto first = engine->device();
-  auto second = engine->device();
+  app::FluidEngine engine(options);
+  auto first = engine.device();
+  auto second = engine.device();
 
   std::mt19937 rng(seed);
   auto pause = [&] {
@@ -112,31 +111,45 @@ int main(int argc, char** argv) {
   };
 
   const auto start = Clock::now();
-  Stall opens, plays, closes;
-  long overlaps = 0, missing = 0;
+  Stall opens, plays, closes, settles;
+  double setup_ms = 0;
+  long overlaps = 0, missing = 0, checked = 0;
   for (long i = 0; i < cycles; ++i) {
     auto& dev = (i % 2) ? first : second;
     auto& other = (i % 2) ? second : first;
+    const bool check = i == 0 || rng() % 2;
+    checked += check;
+    auto settle = [&] {
+      if (check) settles.time([&] { engine.settle(); });
+    };
     const unsigned roll = rng() % 100;
-    if (roll < 5) {
+    if (i > 0 && roll < 5) {
       // A missing tune: nothing plays, nothing starts.
       ++missing;
       dev->open("no-such-tune.mid");
       dev->play();
-      if (engine->audio_running()) return Fail("the driver runs for a missing tune");
+      settle();
+      if (check && engine.audio_running()) return Fail("the driver runs for a missing tune");
       pause();
       dev->close();
       continue;
     }
     opens.time([&] { dev->open(tune); });
     plays.time([&] { dev->play(); });
-    if (!engine->audio_running()) {
-      if (i == 0) {
+    if (i == 0) {
+      // What the first tune sets up on the control thread: the library, the
+      // synthesizer with its soundfont, the driver.
+      const auto t = Clock::now();
+      engine.settle();
+      setup_ms = std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+      if (!engine.loaded()) return Fail("no synthesizer (library or soundfont missing)");
+      if (!engine.audio_running()) {
         std::fprintf(stderr, "music_stress: no audio driver could be set up\n");
         return 2;
       }
-      return Fail("the driver stopped while a tune plays");
     }
+    settle();
+    if (check && !engine.audio_running()) return Fail("the driver stopped while a tune plays");
     pause();
     if (roll < 15) {
       // Both devices play; one closes while the other goes on.
@@ -145,23 +158,30 @@ int main(int argc, char** argv) {
       plays.time([&] { other->play(); });
       pause();
       closes.time([&] { dev->close(); });
-      if (!engine->audio_running()) return Fail("closing one tune stopped the other");
+      settle();
+      if (check && !engine.audio_running()) return Fail("closing one tune stopped the other");
       pause();
       closes.time([&] { other->close(); });
     } else {
       closes.time([&] { dev->close(); });
     }
-    if (engine->audio_running()) return Fail("the driver runs on with no tune playing");
+    settle();
+    if (check && engine.audio_running()) return Fail("the driver runs on with no tune playing");
     if ((i + 1) % 1000 == 0) std::fprintf(stderr, "%ld cycles\n", i + 1);
   }
+  engine.settle();
+  if (engine.audio_running()) return Fail("the driver runs on after the last Close");
   const double seconds =
       std::chrono::duration<double>(Clock::now() - start).count();
-  std::printf("music_stress: %ld cycles (%ld with two tunes, %ld with a missing one) in %.1f s, "
-              "driver %s: no fault\n",
-              cycles, overlaps, missing, seconds, driver.empty() ? "default" : driver.c_str());
-  std::printf("  set-up %6.2f ms (library, synthesizer, soundfont)\n", setup_ms);
+  std::printf("music_stress: %ld cycles (%ld with two tunes, %ld with a missing one, %ld checked) "
+              "in %.1f s, driver %s: no fault\n",
+              cycles, overlaps, missing, checked, seconds, driver.empty() ? "default" : driver.c_str());
+  std::printf("  the caller held by:\n");
   opens.print("Open");
   plays.print("Play");
   closes.print("Close");
+  std::printf("  the control thread:\n");
+  std::printf("  %-6s %6.2f ms (library, synthesizer, soundfont, driver)\n", "set-up", setup_ms);
+  settles.print("settle");
   return 0;
 }

@@ -2,16 +2,21 @@
 // silences at once; with a real audio driver (FluidSynth's file driver,
 // which needs no sound device) every library call goes through a checking
 // layer that holds the sequencer to FluidSynth's rules: the driver stops
-// before a player or the synthesizer it reads is deleted, and it runs only
-// while a tune plays.
+// before a player or the synthesizer it reads is deleted, there is never
+// more than one, and it runs only while a tune plays.  The caller's
+// commands return at once, whatever the driver is doing.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,37 +27,47 @@
 namespace {
 
 namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
 
-// One track: program 0, a long C major chord held for four beats.
-std::vector<unsigned char> ChordMidi() {
-  std::vector<unsigned char> track = {
-      0x00, 0xC0, 0x00,                                            // piano
-      0x00, 0x90, 60, 100, 0x00, 0x90, 64, 100, 0x00, 0x90, 67, 100,  // notes on
-      0x83, 0x60, 0x80, 60, 0, 0x00, 0x80, 64, 0, 0x00, 0x80, 67, 0,  // off after 480
-      0x00, 0xFF, 0x2F, 0x00};
+// One track: program 0, a C major chord held for `ticks` (120 a beat, at
+// 120 beats a minute: 480 ticks are 2 s).
+std::vector<unsigned char> ChordMidi(unsigned ticks) {
+  std::vector<unsigned char> track = {0x00, 0xC0, 0x00,  // piano
+                                      0x00, 0x90, 60, 100, 0x00, 0x90, 64, 100, 0x00, 0x90, 67, 100};
+  std::vector<unsigned char> delta = {static_cast<unsigned char>(ticks & 0x7F)};
+  for (unsigned rest = ticks >> 7; rest; rest >>= 7)
+    delta.insert(delta.begin(), static_cast<unsigned char>(0x80 | (rest & 0x7F)));
+  track.insert(track.end(), delta.begin(), delta.end());
+  for (unsigned char b : {0x80, 60, 0, 0x00, 0x80, 64, 0, 0x00, 0x80, 67, 0, 0x00, 0xFF, 0x2F, 0x00})
+    track.push_back(b);
   std::vector<unsigned char> m = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 120,
                                   'M', 'T', 'r', 'k', 0, 0, 0,
                                   static_cast<unsigned char>(track.size())};
-  m.reserve(m.size() + track.size());
   m.insert(m.end(), track.begin(), track.end());
   return m;
 }
 
-// A tune file in a folder of its own, removed with it.
+// Tune files in a folder of their own, removed with it: `tune` lasts 2 s,
+// `short_tune` a fifth of a second.
 struct TuneDir {
   fs::path dir;
-  fs::path tune;
+  fs::path tune, short_tune;
   TuneDir() {
     dir = fs::temp_directory_path() / ("fluid_midi_test_" + std::to_string(::getpid()));
     fs::create_directories(dir);
-    tune = dir / "tune.mid";
-    auto bytes = ChordMidi();
-    std::ofstream(tune, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    tune = write("tune.mid", 480);
+    short_tune = write("short.mid", 48);
   }
   ~TuneDir() {
     std::error_code ec;
     fs::remove_all(dir, ec);
+  }
+  fs::path write(const char* name, unsigned ticks) const {
+    const auto bytes = ChordMidi(ticks);
+    std::ofstream(dir / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return dir / name;
   }
 };
 
@@ -68,52 +83,96 @@ bool HaveSoundfont() { return fs::exists(app::kDefaultSoundfont); }
 
 TEST(FluidMidi, PlaysATuneAndCloseSilencesAtOnce) {
   if (!HaveSoundfont()) GTEST_SKIP() << "no soundfont";
-  auto engine = app::FluidEngine::Create({.audio_driver = false});
-  ASSERT_NE(engine, nullptr);
+  app::FluidEngine engine({.audio_driver = false});
   TuneDir files;
-  auto dev = engine->device();
+  auto dev = engine.device();
   dev->open(files.tune.string());
   dev->play();
+  engine.settle();
+  ASSERT_TRUE(engine.loaded());
   double sound = 0;
-  for (int i = 0; i < 20 && sound < 1e-3; ++i) sound = std::max(sound, Peak(*engine, 2205));
+  for (int i = 0; i < 20 && sound < 1e-3; ++i) sound = std::max(sound, Peak(engine, 2205));
   EXPECT_GT(sound, 1e-3);
   dev->close();
-  Peak(*engine, 64);  // the block already under way
-  EXPECT_LT(Peak(*engine, 4410), 1e-4);
+  engine.settle();
+  Peak(engine, 64);  // the block already under way
+  EXPECT_LT(Peak(engine, 4410), 1e-4);
 }
 
 TEST(FluidMidi, MissingFilesAndSoundfontsAreSilent) {
-  EXPECT_EQ(app::FluidEngine::Create({.soundfont = "/nonexistent.sf2", .audio_driver = false}),
-            nullptr);
   TuneDir files;
-  auto factory = app::MakeFluidFactory({.soundfont = "/nonexistent.sf2"});
-  auto dev = factory("Form2");
-  dev->open(files.tune.string());
-  dev->play();
-  dev->close();
+  {
+    app::FluidEngine engine({.soundfont = "/nonexistent.sf2"});
+    auto dev = engine.device();
+    dev->open(files.tune.string());
+    dev->play();
+    engine.settle();
+    EXPECT_FALSE(engine.loaded());
+    EXPECT_FALSE(engine.audio_running());
+    dev->close();
+  }
   if (!HaveSoundfont()) return;
-  auto engine = app::FluidEngine::Create({.audio_driver = false});
-  ASSERT_NE(engine, nullptr);
-  auto d = engine->device();
+  app::FluidEngine engine({.audio_driver = false});
+  auto d = engine.device();
   d->open("no-such-tune.mid");
   d->play();
-  EXPECT_LT(Peak(*engine, 4410), 1e-6);
+  engine.settle();
+  EXPECT_FALSE(engine.loaded());
+  EXPECT_LT(Peak(engine, 4410), 1e-6);
   d->close();
 }
 
 // --- the library's rules, checked on every call ------------------------------
 
-// What the checking layer has seen.  The sequencer calls the library from
-// the caller's thread only, so plain counters do.
+// What the checking layer has seen.  The library is called from the
+// engine's control thread and read here from the test's.
 struct Seen {
-  int settings_made = 0;
-  int drivers_made = 0;
-  int drivers = 0;  // live
-  int players = 0;  // live
-  int synths = 0;   // live
-  std::vector<std::string> faults;
+  std::atomic<int> settings_made = 0;
+  std::atomic<int> drivers_made = 0;
+  std::atomic<int> drivers = 0;  // live
+  std::atomic<int> players = 0;  // live
+  std::atomic<int> synths = 0;   // live
+  std::mutex mu;
+  std::vector<std::string> faults_;
+  void fault(std::string what) {
+    std::lock_guard lock(mu);
+    faults_.push_back(std::move(what));
+  }
+  std::vector<std::string> faults() {
+    std::lock_guard lock(mu);
+    return faults_;
+  }
+  void reset() {
+    settings_made = drivers_made = drivers = players = synths = 0;
+    std::lock_guard lock(mu);
+    faults_.clear();
+  }
 };
 Seen g_seen;
+
+// When closed, taking a driver down blocks until the gate opens, as an idle
+// sound server's first write may hold it for a second.
+struct Gate {
+  std::mutex mu;
+  std::condition_variable cv;
+  bool closed = false;
+  std::atomic<int> waiting = 0;
+  void wait() {
+    std::unique_lock lock(mu);
+    if (!closed) return;
+    ++waiting;
+    cv.wait_for(lock, std::chrono::seconds(10), [&] { return !closed; });
+    --waiting;
+  }
+  void set(bool close) {
+    {
+      std::lock_guard lock(mu);
+      closed = close;
+    }
+    cv.notify_all();
+  }
+};
+Gate g_driver_stop;
 
 const app::fluid::Api& Real() { return app::fluid::Library(); }
 
@@ -129,13 +188,13 @@ app::fluid::Api Checking() {
     return synth;
   };
   a.delete_fluid_synth = [](fluid_synth_t* s) {
-    if (g_seen.drivers) g_seen.faults.push_back("synthesizer deleted while its driver runs");
-    if (g_seen.players) g_seen.faults.push_back("synthesizer deleted before its players");
+    if (g_seen.drivers) g_seen.fault("synthesizer deleted while its driver runs");
+    if (g_seen.players) g_seen.fault("synthesizer deleted before its players");
     --g_seen.synths;
     Real().delete_fluid_synth(s);
   };
   a.new_fluid_audio_driver = [](fluid_settings_t* s, fluid_synth_t* synth) {
-    if (g_seen.drivers) g_seen.faults.push_back("a second driver on one synthesizer");
+    if (g_seen.drivers) g_seen.fault("a second driver on one synthesizer");
     fluid_audio_driver_t* d = Real().new_fluid_audio_driver(s, synth);
     if (d) {
       ++g_seen.drivers;
@@ -144,17 +203,22 @@ app::fluid::Api Checking() {
     return d;
   };
   a.delete_fluid_audio_driver = [](fluid_audio_driver_t* d) {
-    --g_seen.drivers;
+    g_driver_stop.wait();
     Real().delete_fluid_audio_driver(d);
+    --g_seen.drivers;
   };
   a.new_fluid_player = [](fluid_synth_t* s) {
-    if (g_seen.drivers) g_seen.faults.push_back("player made while the driver renders");
+    if (g_seen.drivers) g_seen.fault("player made while the driver renders");
     fluid_player_t* p = Real().new_fluid_player(s);
     if (p) ++g_seen.players;
     return p;
   };
+  a.fluid_player_play = [](fluid_player_t* p) {
+    if (g_seen.drivers) g_seen.fault("player started while the driver renders");
+    return Real().fluid_player_play(p);
+  };
   a.delete_fluid_player = [](fluid_player_t* p) {
-    if (g_seen.drivers) g_seen.faults.push_back("player deleted while the driver renders");
+    if (g_seen.drivers) g_seen.fault("player deleted while the driver renders");
     --g_seen.players;
     Real().delete_fluid_player(p);
   };
@@ -166,11 +230,15 @@ class FluidRules : public ::testing::Test {
   void SetUp() override {
     if (!HaveSoundfont()) GTEST_SKIP() << "no soundfont";
     if (!Real().ok) GTEST_SKIP() << "no FluidSynth";
-    g_seen = {};
+    g_seen.reset();
+    g_driver_stop.set(false);
     api_ = Checking();
     app::fluid::SetApiForTests(&api_);
   }
-  void TearDown() override { app::fluid::SetApiForTests(nullptr); }
+  void TearDown() override {
+    g_driver_stop.set(false);
+    app::fluid::SetApiForTests(nullptr);
+  }
 
   // FluidSynth's file driver: a real audio thread that renders in real time.
   static app::FluidEngine::Options FileDriver() {
@@ -178,7 +246,7 @@ class FluidRules : public ::testing::Test {
                          {"audio.file.name", "/dev/null"},
                          {"audio.file.type", "raw"}}};
   }
-  static void Render() { std::this_thread::sleep_for(std::chrono::milliseconds(60)); }
+  static void Render() { std::this_thread::sleep_for(milliseconds(60)); }
 
   app::fluid::Api api_;
   TuneDir files_;
@@ -190,22 +258,29 @@ class FluidRules : public ::testing::Test {
 TEST_F(FluidRules, TheDriverRunsOnlyWhileATunePlaysAndStopsBeforeAnythingIsFreed) {
   const std::string tune = files_.tune.string();
   {
-    auto factory = app::MakeFluidFactory(FileDriver());
-    auto reception = factory("Form2");
-    auto job = factory("Form5");
+    app::FluidEngine engine(FileDriver());
+    auto reception = engine.device();
+    auto job = engine.device();
 
     reception->open(tune);
+    engine.settle();
     EXPECT_EQ(g_seen.drivers, 0) << "a tune opened but not played";
     reception->play();
+    engine.settle();
     EXPECT_EQ(g_seen.drivers, 1);
+    EXPECT_TRUE(engine.audio_running());
     Render();
     reception->close();
+    engine.settle();
     EXPECT_EQ(g_seen.drivers, 0) << "after Close";
+    EXPECT_FALSE(engine.audio_running());
     reception->open(tune);
     reception->play();
+    engine.settle();
     Render();
     reception->open("no-such-tune.mid");  // closes the tune before
     reception->play();
+    engine.settle();
     EXPECT_EQ(g_seen.drivers, 0) << "a missing tune";
     reception->close();
 
@@ -213,31 +288,35 @@ TEST_F(FluidRules, TheDriverRunsOnlyWhileATunePlaysAndStopsBeforeAnythingIsFreed
     reception->play();
     job->open(tune);
     job->play();
+    engine.settle();
     Render();
     EXPECT_EQ(g_seen.drivers, 1);
     reception->close();
+    engine.settle();
     EXPECT_EQ(g_seen.drivers, 1) << "the other tune still plays";
     Render();
     reception->play();  // Play after Close: nothing to play
     job->close();
+    engine.settle();
     EXPECT_EQ(g_seen.drivers, 0);
 
     // The program ends with a tune playing.
     job->open(tune);
     job->play();
+    engine.settle();
     Render();
   }
   EXPECT_EQ(g_seen.drivers, 0);
   EXPECT_EQ(g_seen.players, 0);
   EXPECT_EQ(g_seen.synths, 0);
-  EXPECT_EQ(g_seen.faults, std::vector<std::string>{});
+  EXPECT_EQ(g_seen.faults(), std::vector<std::string>{});
 }
 
 // A screen whose tune file is missing sets nothing up: no settings, no
 // synthesizer with its soundfont, no driver.
 TEST_F(FluidRules, AMissingTuneSetsNothingUp) {
-  auto factory = app::MakeFluidFactory(FileDriver());
-  auto dev = factory("Form2");
+  app::FluidEngine engine(FileDriver());
+  auto dev = engine.device();
   for (int cycle = 0; cycle < 2; ++cycle) {
     dev->open((files_.dir / "anotherday7.mid").string());
     dev->play();
@@ -246,6 +325,8 @@ TEST_F(FluidRules, AMissingTuneSetsNothingUp) {
   dev->open(files_.dir.string());  // a folder is no tune either
   dev->play();
   dev->close();
+  engine.settle();
+  EXPECT_FALSE(engine.loaded());
   EXPECT_EQ(g_seen.settings_made, 0);
   EXPECT_EQ(g_seen.drivers_made, 0);
 }
@@ -254,21 +335,111 @@ TEST_F(FluidRules, AMissingTuneSetsNothingUp) {
 // the screens go on.
 TEST_F(FluidRules, NoSoundDeviceIsSilentAndPrintsNothing) {
   const std::string tune = files_.tune.string();
-  auto factory = app::MakeFluidFactory(
-      {.settings = {{"audio.driver", "alsa"}, {"audio.alsa.device", "hw:97,0"}}});
-  auto reception = factory("Form2");
-  auto job = factory("Form5");
+  app::FluidEngine engine({.settings = {{"audio.driver", "alsa"}, {"audio.alsa.device", "hw:97,0"}}});
+  auto reception = engine.device();
+  auto job = engine.device();
   ::testing::internal::CaptureStderr();
   reception->open(tune);
   reception->play();
   reception->close();
+  engine.settle();
   job->open(tune);
   job->play();
   job->close();
+  engine.settle();
   const std::string printed = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(printed, "");
   EXPECT_EQ(g_seen.drivers_made, 0);
-  EXPECT_EQ(g_seen.faults, std::vector<std::string>{});
+  EXPECT_EQ(g_seen.faults(), std::vector<std::string>{});
+}
+
+// Taking the driver down may take a second (an idle sound server's first
+// write): Close, and the next screen's Open and Play, return at once all the
+// same, and the next tune starts once the driver is gone.
+TEST_F(FluidRules, CommandsReturnAtOnceWhileTheDriverTakesItsTimeToStop) {
+  const std::string tune = files_.tune.string();
+  app::FluidEngine engine(FileDriver());
+  auto reception = engine.device();
+  auto job = engine.device();
+  reception->open(tune);
+  reception->play();
+  engine.settle();
+  ASSERT_TRUE(engine.audio_running());
+
+  g_driver_stop.set(true);
+  const auto start = Clock::now();
+  reception->close();
+  job->open(tune);
+  job->play();
+  const auto held = Clock::now() - start;
+  EXPECT_LT(held, milliseconds(20));
+  // The control thread is indeed held in the driver's stop.
+  for (int i = 0; i < 200 && g_driver_stop.waiting == 0; ++i) std::this_thread::sleep_for(milliseconds(5));
+  EXPECT_EQ(g_driver_stop.waiting, 1);
+  EXPECT_EQ(g_seen.drivers, 1);
+
+  g_driver_stop.set(false);
+  engine.settle();
+  EXPECT_TRUE(engine.audio_running()) << "the job's tune plays";
+  EXPECT_EQ(g_seen.drivers, 1);
+  EXPECT_EQ(g_seen.players, 1);
+  job->close();
+  engine.settle();
+  EXPECT_EQ(g_seen.drivers, 0);
+  EXPECT_EQ(g_seen.faults(), std::vector<std::string>{});
+}
+
+// Screens switched as fast as clicks come: a storm of commands on three
+// devices, with a tune here and there that is missing.  Once it is over,
+// what plays is what the last commands say, and nothing else renders.
+TEST_F(FluidRules, AStormOfCommandsEndsWithOnlyWhatTheLastCommandsSay) {
+  const std::string tune = files_.tune.string();
+  app::FluidEngine engine(FileDriver());
+  std::vector<std::unique_ptr<app::MidiDevice>> devs;
+  for (int i = 0; i < 3; ++i) devs.push_back(engine.device());
+  std::mt19937 rng(7);
+  for (int round = 0; round < 3; ++round) {
+    for (int i = 0; i < 600; ++i) {
+      auto& d = *devs[rng() % devs.size()];
+      switch (rng() % 4) {
+        case 0: d.open(rng() % 8 ? tune : "no-such-tune.mid"); break;
+        case 1: d.play(); break;
+        case 2: d.close(); break;
+        default: std::this_thread::sleep_for(std::chrono::microseconds(rng() % 3000));
+      }
+    }
+    for (auto& d : devs) d->close();
+    if (round == 1) {  // the storm ends with one tune playing
+      devs[2]->open(tune);
+      devs[2]->play();
+    }
+    engine.settle();
+    EXPECT_EQ(g_seen.drivers, round == 1 ? 1 : 0) << "round " << round;
+    EXPECT_EQ(g_seen.players, round == 1 ? 1 : 0) << "round " << round;
+  }
+  EXPECT_EQ(g_seen.faults(), std::vector<std::string>{});
+}
+
+// A tune that has ended renders no silence: the driver stops once its last
+// notes have rung out, and the screen's Close later finds nothing to stop.
+TEST_F(FluidRules, TheDriverStopsWhenTheTuneEnds) {
+  app::FluidEngine engine(FileDriver());
+  auto dev = engine.device();
+  dev->open(files_.short_tune.string());
+  dev->play();
+  engine.settle();
+  EXPECT_TRUE(engine.audio_running());
+  const auto start = Clock::now();
+  while (engine.audio_running() && Clock::now() - start < std::chrono::seconds(5))
+    std::this_thread::sleep_for(milliseconds(20));
+  EXPECT_FALSE(engine.audio_running());
+  EXPECT_EQ(g_seen.drivers, 0);
+  EXPECT_EQ(g_seen.players, 1) << "the tune stays open until its screen closes it";
+  dev->close();
+  engine.settle();
+  EXPECT_EQ(g_seen.players, 0);
+  EXPECT_EQ(g_seen.drivers_made, 1);
+  EXPECT_EQ(g_seen.faults(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -4,7 +4,15 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
 #include <filesystem>
+#include <map>
+#include <mutex>
+#include <thread>
 
 #include "app/fluid/fluid_api.h"
 
@@ -45,10 +53,14 @@ namespace {
 // default of 64 frames wakes it 690 times; on a desktop with a sound server
 // that halves what a playing tune costs against 1024 frames, in the game
 // and in the server.  The file player's events stay exact to 64 frames (it
-// runs inside the synthesizer's own blocks).  The price: "Close" waits for
-// the period under way, up to 93 ms.
+// runs inside the synthesizer's own blocks).  Taking the driver down waits
+// for the period under way, which only the control thread sees.
 constexpr int kPeriodFrames = 4096;
 constexpr int kPeriods = 4;
+
+// While the driver runs, the control thread looks this often whether the
+// tunes have ended.
+constexpr auto kEndCheck = std::chrono::milliseconds(250);
 
 bool IsFile(const std::string& path) {
   std::error_code ec;
@@ -56,11 +68,12 @@ bool IsFile(const std::string& path) {
 }
 
 void QuietLog() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level)
-    Fluid().fluid_set_log_function(level, nullptr, nullptr);
+  static const bool done = [] {
+    for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level)
+      Fluid().fluid_set_log_function(level, nullptr, nullptr);
+    return true;
+  }();
+  (void)done;
 }
 
 // Sound libraries may write to stderr when there is no device: keep the
@@ -83,27 +96,201 @@ struct MuteStderr {
   MuteStderr& operator=(const MuteStderr&) = delete;
 };
 
+struct Command {
+  enum Kind : std::uint8_t { Open, Play, Close };
+  int device;
+  Kind kind;
+  std::string file;
+};
+
 }  // namespace
 
-// The synthesizer with its soundfont, kept from the first tune to the end,
-// and the audio driver that renders it, running only while a tune plays.
 struct FluidEngine::Impl {
-  bool with_driver = true;
-  fluid_settings_t* settings = nullptr;
-  fluid_synth_t* synth = nullptr;
-  fluid_audio_driver_t* driver = nullptr;
-  int playing = 0;         // devices whose tune plays
-  bool no_device = false;  // a driver could not be set up: silent from then on
-
-  Impl() = default;
+  explicit Impl(Options o) : options(std::move(o)) {}
   Impl(const Impl&) = delete;
   Impl& operator=(const Impl&) = delete;
   ~Impl() {
-    // Devices hold the engine, so their players are gone by now; the driver
-    // goes before the synthesizer it reads.
+    {
+      std::lock_guard lock(mu);
+      quit = true;
+    }
+    wake.notify_one();
+    if (thread.joinable()) thread.join();
+  }
+
+  // --- the caller's side ------------------------------------------------------
+
+  int new_device() { return next_device++; }
+
+  void post(int device, Command::Kind kind, std::string file = {}) {
+    {
+      std::lock_guard lock(mu);
+      if (!thread.joinable()) {
+        // Before the first tune that exists nothing plays: a command for a
+        // missing tune starts no thread and loads nothing.
+        if (kind != Command::Open || !IsFile(file)) return;
+        thread = std::thread([this] { run(); });
+      }
+      queue.push_back({device, kind, std::move(file)});
+      ++given;
+    }
+    wake.notify_one();
+  }
+
+  void settle() {
+    std::unique_lock lock(mu);
+    const std::uint64_t target = given;
+    caught_up.wait(lock, [&] { return done >= target; });
+  }
+
+  const Options options;
+  std::atomic<int> next_device{0};
+  std::atomic<bool> loaded{false}, rendering{false};
+
+  std::mutex mu;  // guards what follows, up to the control thread's own
+  std::condition_variable wake;       // to the control thread: commands, or the end
+  std::condition_variable caught_up;  // to settle(): commands carried out
+  std::vector<Command> queue;
+  std::uint64_t given = 0, done = 0;  // commands given, and carried out
+  bool quit = false;
+  std::thread thread;  // started by the first tune that exists
+
+  // --- the control thread's own -----------------------------------------------
+
+  // One screen's tune: its player, whether it was started, whether it ended.
+  struct Tune {
+    fluid_player_t* player = nullptr;
+    bool started = false, ended = false;
+  };
+  fluid_settings_t* settings = nullptr;
+  fluid_synth_t* synth = nullptr;
+  fluid_audio_driver_t* driver = nullptr;
+  bool tried = false;      // the synthesizer's set-up was tried
+  bool no_device = false;  // a driver could not be set up: silent from then on
+  std::map<int, Tune> tunes;
+
+  void run() {
+    std::unique_lock lock(mu);
+    for (;;) {
+      if (queue.empty() && !quit) {
+        if (driver)
+          wake.wait_for(lock, kEndCheck);
+        else
+          wake.wait(lock, [&] { return !queue.empty() || quit; });
+      }
+      std::vector<Command> batch;
+      batch.swap(queue);
+      const std::uint64_t upto = given;
+      const bool ending = quit;
+      lock.unlock();
+      if (ending)
+        tear_down();
+      else {
+        if (!batch.empty()) apply(batch);
+        stop_after_the_end();
+      }
+      lock.lock();
+      done = upto;
+      caught_up.notify_all();
+      if (ending) return;
+    }
+  }
+
+  // Carries out a batch of commands.  Only each device's last state counts:
+  // an Open or Close drops what the commands before it did, so a storm of
+  // commands costs no more than its outcome.
+  void apply(const std::vector<Command>& batch) {
+    struct Wanted {
+      bool drop = false;  // delete the device's player
+      bool open = false;  // then make one for `file`
+      std::string file;
+      bool play = false;
+    };
+    std::map<int, Wanted> wanted;
+    for (const Command& c : batch) {
+      Wanted& w = wanted[c.device];
+      if (c.kind == Command::Play)
+        w.play = true;
+      else
+        w = {.drop = true, .open = c.kind == Command::Open, .file = c.file};
+    }
+    // Leave the driver alone unless a player is made, started or deleted.
+    const bool touches = std::any_of(wanted.begin(), wanted.end(), [&](const auto& entry) {
+      const auto& [id, w] = entry;
+      const auto t = tunes.find(id);
+      const bool has = t != tunes.end();
+      return (w.drop && has) || (w.open && !no_device && IsFile(w.file)) ||
+             (!w.drop && w.play && has && !t->second.started);
+    });
+    if (!touches) return;
+
     stop_audio();
-    if (synth) Fluid().delete_fluid_synth(synth);
-    if (settings) Fluid().delete_fluid_settings(settings);
+    bool dropped = false;
+    for (const auto& [id, w] : wanted) {
+      const auto t = tunes.find(id);
+      if (!w.drop || t == tunes.end()) continue;
+      Fluid().delete_fluid_player(t->second.player);
+      tunes.erase(t);
+      dropped = true;
+    }
+    // No ringing notes when the audio starts again.
+    if (dropped) Fluid().fluid_synth_all_sounds_off(synth, -1);
+    for (const auto& [id, w] : wanted) {
+      if (w.open) open(id, w.file);
+      const auto t = tunes.find(id);
+      if (w.play && t != tunes.end() && !t->second.started) {
+        Fluid().fluid_player_play(t->second.player);
+        t->second.started = true;
+      }
+    }
+    start_audio();
+  }
+
+  void open(int id, const std::string& file) {
+    if (no_device || !IsFile(file) || !set_up()) return;
+    fluid_player_t* player = Fluid().new_fluid_player(synth);
+    if (!player) return;
+    if (Fluid().fluid_player_add(player, file.c_str()) != FLUID_OK) {
+      Fluid().delete_fluid_player(player);
+      return;
+    }
+    tunes[id] = {.player = player};
+  }
+
+  // The synthesizer with its soundfont, set up once, with the first tune.
+  bool set_up() {
+    if (tried) return synth != nullptr;
+    tried = true;
+    if (!IsFile(options.soundfont) || !Fluid().ok) return false;
+    QuietLog();
+    settings = Fluid().new_fluid_settings();
+    if (!settings) return false;
+    Fluid().fluid_settings_setint(settings, "synth.reverb.active", 0);
+    Fluid().fluid_settings_setint(settings, "synth.chorus.active", 0);
+    Fluid().fluid_settings_setint(settings, "audio.period-size", kPeriodFrames);
+    Fluid().fluid_settings_setint(settings, "audio.periods", kPeriods);
+    for (const auto& [name, value] : options.settings)
+      Fluid().fluid_settings_setstr(settings, name.c_str(), value.c_str());
+    synth = Fluid().new_fluid_synth(settings);
+    if (synth && Fluid().fluid_synth_sfload(synth, options.soundfont.c_str(), 1) == FLUID_FAILED) {
+      Fluid().delete_fluid_synth(synth);
+      synth = nullptr;
+    }
+    loaded = synth != nullptr;
+    return loaded;
+  }
+
+  bool playing() const {
+    return std::any_of(tunes.begin(), tunes.end(),
+                       [](const auto& t) { return t.second.started && !t.second.ended; });
+  }
+
+  void start_audio() {
+    if (driver || !playing() || !options.audio_driver || no_device) return;
+    MuteStderr mute;
+    driver = Fluid().new_fluid_audio_driver(settings, synth);
+    if (!driver) no_device = true;
+    rendering = driver != nullptr;
   }
 
   // Joins the audio thread: nothing of the synthesizer is read after this.
@@ -111,152 +298,80 @@ struct FluidEngine::Impl {
     if (!driver) return;
     Fluid().delete_fluid_audio_driver(driver);
     driver = nullptr;
+    rendering = false;
   }
-  void start_audio() {
-    if (driver || playing == 0 || !with_driver || no_device) return;
-    MuteStderr mute;
-    driver = Fluid().new_fluid_audio_driver(settings, synth);
-    if (!driver) no_device = true;
+
+  // A tune has ended once its player says so, or once it is past its last
+  // event and its last notes have rung out (the player itself waits a while
+  // longer).
+  bool ended(const Tune& t) const {
+    if (Fluid().fluid_player_get_status(t.player) == FLUID_PLAYER_DONE) return true;
+    const int total = Fluid().fluid_player_get_total_ticks(t.player);
+    return total > 0 && Fluid().fluid_player_get_current_tick(t.player) > total &&
+           Fluid().fluid_synth_get_active_voice_count(synth) == 0;
+  }
+
+  // Once every tune has ended the driver stops: nothing renders silence.
+  void stop_after_the_end() {
+    if (!driver) return;
+    for (auto& [id, t] : tunes) {
+      if (!t.started || t.ended) continue;
+      if (!ended(t)) return;
+      t.ended = true;
+    }
+    stop_audio();
+  }
+
+  void tear_down() {
+    stop_audio();
+    for (auto& [id, t] : tunes) Fluid().delete_fluid_player(t.player);
+    tunes.clear();
+    if (synth) Fluid().delete_fluid_synth(synth);
+    if (settings) Fluid().delete_fluid_settings(settings);
+    synth = nullptr;
+    settings = nullptr;
   }
 };
 
 namespace {
-
-// Players are made, started and deleted only while the audio thread is
-// stopped; it starts again afterwards if a tune plays.
-class AudioPause {
- public:
-  explicit AudioPause(FluidEngine::Impl& e) : e_(e) { e_.stop_audio(); }
-  ~AudioPause() { e_.start_audio(); }
-  AudioPause(const AudioPause&) = delete;
-  AudioPause& operator=(const AudioPause&) = delete;
-
- private:
-  FluidEngine::Impl& e_;
-};
 
 class FluidDevice final : public MidiDevice {
  public:
-  explicit FluidDevice(std::shared_ptr<FluidEngine::Impl> e) : e_(std::move(e)) {}
+  explicit FluidDevice(std::shared_ptr<FluidEngine::Impl> e)
+      : e_(std::move(e)), id_(e_->new_device()) {}
   ~FluidDevice() override { close(); }
-
-  void open(const std::string& file) override {
-    AudioPause pause(*e_);
-    drop();
-    if (e_->no_device || !IsFile(file)) return;
-    player_ = Fluid().new_fluid_player(e_->synth);
-    if (player_ && Fluid().fluid_player_add(player_, file.c_str()) != FLUID_OK) drop();
-  }
-  void play() override {
-    if (!player_) return;
-    AudioPause pause(*e_);
-    Fluid().fluid_player_play(player_);
-    if (!playing_) {
-      playing_ = true;
-      ++e_->playing;
-    }
-  }
-  void close() override {
-    if (!player_) return;
-    AudioPause pause(*e_);
-    drop();
-  }
+  void open(const std::string& file) override { e_->post(id_, Command::Open, file); }
+  void play() override { e_->post(id_, Command::Play); }
+  void close() override { e_->post(id_, Command::Close); }
 
  private:
-  // Only while the audio is paused.
-  void drop() {
-    if (!player_) return;
-    Fluid().delete_fluid_player(player_);
-    player_ = nullptr;
-    if (playing_) {
-      playing_ = false;
-      --e_->playing;
-    }
-    // No ringing notes when the audio starts again.
-    Fluid().fluid_synth_all_sounds_off(e_->synth, -1);
-  }
-
   std::shared_ptr<FluidEngine::Impl> e_;
-  fluid_player_t* player_ = nullptr;
-  bool playing_ = false;
+  int id_;
 };
 
 }  // namespace
 
-FluidEngine::FluidEngine(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+FluidEngine::FluidEngine(Options options) : impl_(std::make_shared<Impl>(std::move(options))) {}
 FluidEngine::~FluidEngine() = default;
-
-std::unique_ptr<FluidEngine> FluidEngine::Create(const Options& options) {
-  if (!IsFile(options.soundfont) || !Fluid().ok) return nullptr;
-  QuietLog();
-  auto impl = std::make_unique<Impl>();
-  impl->with_driver = options.audio_driver;
-  impl->settings = Fluid().new_fluid_settings();
-  if (!impl->settings) return nullptr;
-  Fluid().fluid_settings_setint(impl->settings, "synth.reverb.active", 0);
-  Fluid().fluid_settings_setint(impl->settings, "synth.chorus.active", 0);
-  Fluid().fluid_settings_setint(impl->settings, "audio.period-size", kPeriodFrames);
-  Fluid().fluid_settings_setint(impl->settings, "audio.periods", kPeriods);
-  for (const auto& [name, value] : options.settings)
-    Fluid().fluid_settings_setstr(impl->settings, name.c_str(), value.c_str());
-  impl->synth = Fluid().new_fluid_synth(impl->settings);
-  if (!impl->synth) return nullptr;
-  if (Fluid().fluid_synth_sfload(impl->synth, options.soundfont.c_str(), 1) == FLUID_FAILED)
-    return nullptr;
-  return std::unique_ptr<FluidEngine>(new FluidEngine(std::move(impl)));
-}
 
 std::unique_ptr<MidiDevice> FluidEngine::device() { return std::make_unique<FluidDevice>(impl_); }
 
+void FluidEngine::settle() { impl_->settle(); }
+bool FluidEngine::loaded() const { return impl_->loaded; }
+bool FluidEngine::audio_running() const { return impl_->rendering; }
+
 void FluidEngine::render(float* left, float* right, int frames) {
+  if (!impl_->synth) {
+    std::fill(left, left + frames, 0.0f);
+    std::fill(right, right + frames, 0.0f);
+    return;
+  }
   Fluid().fluid_synth_write_float(impl_->synth, frames, left, 0, 1, right, 0, 1);
 }
 
-bool FluidEngine::audio_running() const { return impl_->driver != nullptr; }
-
-namespace {
-// The engine behind every form's device, set up when a tune that exists is
-// first opened, so that the soundfont costs nothing before.
-struct LazyShared {
-  FluidEngine::Options options;
-  bool tried = false;
-  std::unique_ptr<FluidEngine> engine;
-  FluidEngine* get() {
-    if (!tried) {
-      tried = true;
-      engine = FluidEngine::Create(options);
-    }
-    return engine.get();
-  }
-};
-
-class LazyDevice final : public MidiDevice {
- public:
-  explicit LazyDevice(std::shared_ptr<LazyShared> s) : s_(std::move(s)) {}
-  void open(const std::string& file) override {
-    if (!real_ && IsFile(file))
-      if (FluidEngine* e = s_->get()) real_ = e->device();
-    if (real_) real_->open(file);
-  }
-  void play() override {
-    if (real_) real_->play();
-  }
-  void close() override {
-    if (real_) real_->close();
-  }
-
- private:
-  std::shared_ptr<LazyShared> s_;
-  std::unique_ptr<MidiDevice> real_;
-};
-}  // namespace
-
 MidiFactory MakeFluidFactory(FluidEngine::Options options) {
-  auto shared = std::make_shared<LazyShared>();
-  shared->options = std::move(options);
-  return [shared](const std::string&) -> std::unique_ptr<MidiDevice> {
-    return std::make_unique<LazyDevice>(shared);
-  };
+  auto engine = std::make_shared<FluidEngine>(std::move(options));
+  return [engine](const std::string&) { return engine->device(); };
 }
 
 }  // namespace app

@@ -2,10 +2,15 @@
 // soundfont, a tune file or a sound device the devices stay silent, and
 // nothing is printed.
 //
-// The audio driver runs only while a tune plays: it is set up by "Play" and
-// taken down by "Close", before the tune's player is deleted, since
+// The caller never waits for the sound: a device's Open, Play and Close hand
+// the command to the engine's audio-control thread and return at once.  That
+// thread carries the commands out in order.  It is started by the first tune
+// that exists (a missing tune starts and loads nothing); it sets up the
+// synthesizer with its soundfont, makes, starts and deletes the tunes'
+// players, and runs the one audio driver only while a tune plays.  The
+// driver is taken down before a player is made, started or deleted, since
 // FluidSynth must not delete a player (nor the synthesizer) that its audio
-// thread may be reading.
+// thread may be reading, and once every tune has ended.
 #pragma once
 
 #include <memory>
@@ -27,25 +32,33 @@ class FluidEngine {
     // FluidSynth string settings on top of ours, e.g. {"audio.driver", "file"}.
     std::vector<std::pair<std::string, std::string>> settings = {};
   };
-  // nullptr when the synthesizer cannot be set up (no library, no soundfont).
-  static std::unique_ptr<FluidEngine> Create(const Options& options);
+  explicit FluidEngine(Options options);
+  // The control thread ends once the engine and its devices are gone: the
+  // driver stops, then the players and the synthesizer are freed.
   ~FluidEngine();
+  FluidEngine(const FluidEngine&) = delete;
+  FluidEngine& operator=(const FluidEngine&) = delete;
 
   std::unique_ptr<MidiDevice> device();
-  // Renders stereo frames (only without an audio driver).
-  void render(float* left, float* right, int frames);
+
+  // Waits until the control thread has carried out every command given
+  // before (for tests and benchmarks; the game never waits).
+  void settle();
+  // Whether the synthesizer is set up: a tune was found, and the library
+  // and the soundfont are there.
+  bool loaded() const;
   // Whether the audio driver is running, i.e. a tune plays on a sound device.
   bool audio_running() const;
+  // Renders stereo frames: only without an audio driver, after settle().
+  void render(float* left, float* right, int frames);
 
   struct Impl;
 
  private:
-  explicit FluidEngine(std::unique_ptr<Impl> impl);
   std::shared_ptr<Impl> impl_;
 };
 
-// Devices that share one engine, set up when the first tune that exists is
-// opened: a missing tune costs nothing.
+// Devices that share one engine.
 MidiFactory MakeFluidFactory(FluidEngine::Options options = {});
 
 }  // namespace app

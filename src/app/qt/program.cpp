@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "app/fluid/fluid_midi.h"
+#include "app/qt/paint_log.h"
 #include "app/qt/quit_at_title.h"
 #include "app/qt/view.h"
 
@@ -32,6 +33,7 @@ int RunProgram(int argc, char** argv, const GameMaker& make, const char* first_s
   game->form(first_screen).show();
   view.sync();
   QuitAtTitleIfAsked(view.window(first_screen));
+  LogPaintsIfAsked();
   return qapp.exec();
 }
 
