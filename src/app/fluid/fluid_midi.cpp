@@ -62,6 +62,12 @@ constexpr int kPeriods = 4;
 // tunes have ended.
 constexpr auto kEndCheck = std::chrono::milliseconds(250);
 
+// The control thread carries commands out this long after the first of them
+// comes, together with any that follow: the screen that started or stopped a
+// tune is drawn before the sound's set-up or tear-down takes its share of
+// the machine, and a tune left at once is never started.
+constexpr auto kHoldOff = std::chrono::milliseconds(50);
+
 bool IsFile(const std::string& path) {
   std::error_code ec;
   return std::filesystem::is_regular_file(path, ec);
@@ -140,6 +146,8 @@ struct FluidEngine::Impl {
   void settle() {
     std::unique_lock lock(mu);
     const std::uint64_t target = given;
+    hurry = true;
+    wake.notify_one();
     caught_up.wait(lock, [&] { return done >= target; });
   }
 
@@ -153,6 +161,7 @@ struct FluidEngine::Impl {
   std::vector<Command> queue;
   std::uint64_t given = 0, done = 0;  // commands given, and carried out
   bool quit = false;
+  bool hurry = false;  // settle() waits: no holding off
   std::thread thread;  // started by the first tune that exists
 
   // --- the control thread's own -----------------------------------------------
@@ -178,6 +187,8 @@ struct FluidEngine::Impl {
         else
           wake.wait(lock, [&] { return !queue.empty() || quit; });
       }
+      if (!queue.empty()) wake.wait_for(lock, kHoldOff, [&] { return quit || hurry; });
+      hurry = false;
       std::vector<Command> batch;
       batch.swap(queue);
       const std::uint64_t upto = given;

@@ -4,7 +4,8 @@
 //
 // The caller never waits for the sound: a device's Open, Play and Close hand
 // the command to the engine's audio-control thread and return at once.  That
-// thread carries the commands out in order.  It is started by the first tune
+// thread carries the commands out in order, a moment after they come, so
+// that the window is drawn first.  It is started by the first tune
 // that exists (a missing tune starts and loads nothing); it sets up the
 // synthesizer with its soundfont, makes, starts and deletes the tunes'
 // players, and runs the one audio driver only while a tune plays.  The
@@ -42,7 +43,8 @@ class FluidEngine {
   std::unique_ptr<MidiDevice> device();
 
   // Waits until the control thread has carried out every command given
-  // before (for tests and benchmarks; the game never waits).
+  // before, which it then does at once (for tests and benchmarks; the game
+  // never waits).
   void settle();
   // Whether the synthesizer is set up: a tune was found, and the library
   // and the soundfont are there.
