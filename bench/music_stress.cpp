@@ -16,7 +16,10 @@
 // --driver: FluidSynth's audio driver, its default when not given.  Two
 // need no sound device: "file" writes to /dev/null in real time, and "null"
 // (ALSA's null device) takes samples as fast as they come, so that the audio
-// thread renders without a pause.
+// thread renders without a pause.  There a tune plays through in a fraction
+// of its length: the tune given must last far longer than a cycle (an
+// hour's tune plays some 15 s there), or the engine rightly stops the driver
+// at its end and the checks below fail.
 // Exits 0 after the last cycle, 2 when no driver could be set up.
 #include <algorithm>
 #include <chrono>
