@@ -122,6 +122,28 @@ TEST(FluidMidi, MissingFilesAndSoundfontsAreSilent) {
   d->close();
 }
 
+int Threads() {
+  int n = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator("/proc/self/task")) ++n;
+  return n;
+}
+
+// The soundfont's load leaves no threads behind: only the control thread
+// stays (FluidSynth loads the samples with a pool of OpenMP threads, one a
+// core, which would idle for the program's life).
+TEST(FluidMidi, TheSoundfontLoadLeavesOnlyTheControlThread) {
+  if (!HaveSoundfont()) GTEST_SKIP() << "no soundfont";
+  TuneDir files;
+  const int before = Threads();
+  app::FluidEngine engine({.audio_driver = false});
+  auto dev = engine.device();
+  dev->open(files.tune.string());
+  dev->play();
+  engine.settle();
+  ASSERT_TRUE(engine.loaded());
+  EXPECT_EQ(Threads(), before + 1);
+}
+
 // --- the library's rules, checked on every call ------------------------------
 
 // What the checking layer has seen.  The library is called from the

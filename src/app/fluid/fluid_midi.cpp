@@ -102,6 +102,17 @@ struct MuteStderr {
   MuteStderr& operator=(const MuteStderr&) = delete;
 };
 
+// The soundfont's samples are loaded by OpenMP threads, whose pool would
+// stay idle for the program's life: the control thread loads them alone
+// (the load is no slower for it, some 25 ms).
+void OneLoadThread() {
+  void* omp = ::dlopen("libgomp.so.1", RTLD_NOW | RTLD_NOLOAD);
+  if (!omp) return;  // a library built without OpenMP
+  using SetThreads = void (*)(int);
+  if (auto set = reinterpret_cast<SetThreads>(::dlsym(omp, "omp_set_num_threads"))) set(1);
+  ::dlclose(omp);
+}
+
 struct Command {
   enum Kind : std::uint8_t { Open, Play, Close };
   int device;
@@ -283,6 +294,7 @@ struct FluidEngine::Impl {
     for (const auto& [name, value] : options.settings)
       Fluid().fluid_settings_setstr(settings, name.c_str(), value.c_str());
     synth = Fluid().new_fluid_synth(settings);
+    OneLoadThread();
     if (synth && Fluid().fluid_synth_sfload(synth, options.soundfont.c_str(), 1) == FLUID_FAILED) {
       Fluid().delete_fluid_synth(synth);
       synth = nullptr;
