@@ -355,7 +355,7 @@ constexpr dialogue::Turn kArticlesTurns[] = {
     turn(138, {"３番目の one, another の one は、たくさんある中のどれか１つですよね。",
                "でも、another がよくわかりません・・・。"}),
     turn(139, {"another は、an + other だと考えてみて。"}),
-    turn(140, {REPLY1 "an + other か。不定冠詞の an に other が付いているから、",
+    turn(140, {REPLY1 " an + other か。不定冠詞の an に other が付いているから、",
                "たくさんある中の、どれでもいい「ほかの１つ」、",
                "つまり「もう一つ」とか「別の１つ」ということですね。"}),
     turn(141, {"その通りよ。an が付いているから、残りの中から",

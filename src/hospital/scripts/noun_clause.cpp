@@ -209,7 +209,7 @@ constexpr dialogue::Turn kNounClauseTurns[] = {
               "if ～ or not の形も使われるわね。それから、whether節は主語になれるの。",
               "ただ、文頭に置くと座りが悪いから、形式主語の It を使うのがふつうよ。",
               "でも、if節を文頭に置いて主語にすることはできないの。覚えておいてね。"}),
-    turn(86, {REPLY1 "名詞節はこれで全部ですか？"}),
+    turn(86, {REPLY1 " 名詞節はこれで全部ですか？"}),
 
     // Interrogatives and the indirect question.
     turn(87, {"まだあるわ。「疑問詞」を使った名詞節よ。"}),
