@@ -240,13 +240,19 @@ def race(g):
     return ms
 
 
-def game_folder(desk, build, with_tunes):
-    """A folder of its own with a copy of the program, with bench/make_tune's
-    stand-ins for the four tunes or without them; the program's path."""
+def game_folder(desk, build, tunes="game"):
+    """A folder of its own with a copy of the program and its tunes: the
+    game's own four as the build placed them next to the program ("game"),
+    bench/make_tune's stand-ins under their names ("stand-in"), or none
+    (None); the program's path."""
     d = os.path.join(desk.work, f"game{len(os.listdir(desk.work))}")
     os.makedirs(d)
     shutil.copy2(os.path.join(build, "sasanagi"), d)
-    if with_tunes:
-        for t in TUNES:
+    for t in TUNES if tunes else ():
+        if tunes == "game":
+            shutil.copy2(os.path.join(build, t), d)
+        elif tunes == "stand-in":
             subprocess.run([os.path.join(HERE, "make_tune"), os.path.join(d, t)], check=True)
+        else:
+            raise ValueError(f"no such tunes: {tunes}")
     return os.path.join(d, "sasanagi")

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QThread>
 #include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
@@ -312,6 +314,25 @@ TEST_F(ViewFixture, EveryPictureNamedByAScreenExists) {
   }
   EXPECT_GT(checked, 60);
   EXPECT_THROW(app::qt::Picture("no_such_picture"), std::logic_error);
+}
+
+// The view decodes every picture on a thread of its own once the event
+// loop runs, so that a screen full of pictures shows on its first visit
+// without decoding them; the thread then ends, and a picture taken from it
+// is the picture itself, pixel for pixel.
+TEST_F(ViewFixture, PicturesDecodedAheadAreThePicturesThemselvesAndTheThreadEnds) {
+  auto threads = [] { return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs |
+                                                                             QDir::NoDotAndDotDot).size(); };
+  const auto before = threads();
+  QCoreApplication::processEvents();  // the decoder starts
+  for (int i = 0; i < 500 && threads() > before; ++i) QThread::msleep(10);
+  EXPECT_EQ(threads(), before) << "the decoder thread is still there after 5 s";
+  for (const char* id : {"wrestling_p01", "race_track", "race_r3_f4", "nurse"}) {
+    const QImage ahead = app::qt::Picture(id).toImage();
+    const QImage loaded = QImage(QStringLiteral(":/pictures/%1.png").arg(id)).convertToFormat(ahead.format());
+    EXPECT_FALSE(ahead.isNull()) << id;
+    EXPECT_EQ(ahead, loaded) << id;
+  }
 }
 
 // Every picture box is opaque to the frame: its picture covers what it
