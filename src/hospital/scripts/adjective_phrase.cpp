@@ -190,7 +190,7 @@ constexpr dialogue::Turn kAdjectivePhraseTurns[] = {
     turn(96, {"これも「目的」だから、I want a magazine to read on the train. ですね。"}),
     turn(97, {"よろしい。これらの「形容詞句」トリオを用いれば、表現の幅がグンと広がる",
               "はずだ。これからもどんどん使ってしっかり栄養をとるのが肝心だ。"}),
-    turn(98, {"はい、The girl sleeping on the sofa is Linda. も言えます。頑張ります！"}),
+    turn(98, {"はい、もう The girl sleeping on the sofa is Linda. も言えます。頑張ります！"}),
     turn(99, {"うむ。ではお大事に。"}, disable_c1()),
 };
 static_assert(dialogue::FirstMisnumbered(kAdjectivePhraseTurns) < 0);

@@ -42,7 +42,7 @@ constexpr dialogue::Turn kPattern3Turns[] = {
     turn(19, {"そして、他動詞が連れて来る名詞を「目的語」、英語では object と言う。",
               "他動詞が目的語を１つだけとり、「補語」のない文が S V O、第３文型じゃ。",
               "She visited Osaka. なら Osaka が visited の目的語で、she ≠ Osaka じゃ。",
-              "He became a doctor. は he = a doctor で補語じゃから、目的語ではないぞ。"}),
+              "He became a doctor. は he = a doctor で、補語をとる become は他動詞ではないぞ。"}),
     turn(20, {REPLY1}),
     turn(21, {"そこで、他動詞の意味は「～に」や「～を」などを付けた形で",
               "覚えておくとよいのじゃ。",
