@@ -30,7 +30,7 @@ constexpr dialogue::Turn kAdverbClauseTurns[] = {
              "after（～した後で）、since（～して以来）などがあるわ。"}),
     turn(10, {REPLY2}),
     turn(11, {"それから as soon as（～するとすぐに）は、３語で１つの接続詞になるの。",
-              "同じ意味を組で表す形もあるわ。多くは過去の話で、～は過去完了よ。",
+              "同じ意味を組で表す形もあるわ。主に過去の話で、～はふつう過去完了よ。",
               "no sooner ～ than ・・・",
               "hardly / scarcely ～ when / before ・・・"}),
     turn(12, {REPLY1}),
