@@ -97,7 +97,7 @@ constexpr dialogue::Turn kAuxiliaryTurns[] = {
     turn(37, {"ならないわ。He might be tired. も「今、疲れているかもしれない」という",
               "現在の推量よ。may より少し自信がない感じになるだけなの。"}),
     turn(38, {"それなら、過去のことを推量するときはどうするんですか？"}),
-    turn(39, {"そのときは「may + have + 過去分詞」よ。might have + 過去分詞でもいいわ。",
+    turn(39, {"そのときは「may + have + 過去分詞」よ。may を might にしてもいいわ。",
               "He may be tired.（彼は疲れているかもしれない。）",
               "He may not be tired.（彼は疲れていないかもしれない。）",
               "He may have been tired.（彼は疲れていたのかもしれない。）",
