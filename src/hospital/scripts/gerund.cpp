@@ -224,7 +224,7 @@ constexpr dialogue::Turn kGerundTurns[] = {
               "try ～ing（試しに～してみる）、try to -do-（～しようとする）"}),
     turn(86, {"remember と forget では、目的語に「動名詞」をとると過去を、そして",
               "「to不定詞」をとると未来を表すんですね。"}),
-    turn(87, {"よく気がついたな。過去か未来かは、覚える・忘れる時点から見ての話だがな。",
+    turn(87, {"よく気がついたな。過去か未来かは、remember や forget の時点から見ての話だ。",
               "ここでも「to不定詞」は、未来の意味合いを持っているというわけだ。"}),
     turn(88, {REPLY2 REPLY1}),
     turn(89, {"では、remember の例文だ。",
