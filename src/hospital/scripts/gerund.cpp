@@ -258,7 +258,7 @@ constexpr dialogue::Turn kGerundTurns[] = {
               "= I'm in the mood to sing a song."}),
     turn(98, {"feel like ～ing = be in the mood to -do- で、",
               "「～したい気がする」という意味ですね。" REPLY2}),
-    turn(99, {"次に、cannot help ～ing「～せざるをえない」（～せずにはいられない）だ。",
+    turn(99, {"次に、cannot help ～ing「～せざるをえない」（＝～せずにはいられない）だ。",
               "I cannot help refusing your proposal.",
               "（あなたの提案を断らざるをえない。）",
               "= I cannot (help) but refuse your proposal."}),
