@@ -131,7 +131,7 @@ constexpr dialogue::Turn kPattern3Turns[] = {
               "この場合の see は「～を見る」という意味の「他動詞」。"}),
     turn(54, {REPLY1}),
     turn(55, {"なお「目的格」は動詞や前置詞の目的語になる形、「主格」は主語になる形じゃ。",
-              "looked at her の her は at の目的語で、I looked at her. は第１文型、",
+              "I looked at her. の her は at の目的語で、動詞の目的語ではないから第１文型、",
               "I saw her. は第３文型と見る。look at を１つの他動詞と見る本もあるがのう。"}),
     turn(56, {REPLY1}),
     turn(57, {"英語の文型を理解するには、日本語の言い回しなどに頼るのではなく、",
