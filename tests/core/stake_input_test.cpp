@@ -64,6 +64,8 @@ const Case kCases[] = {
     {"0", "1", Outcome::AboveMoney, 1},
     {"500", "2.5", Outcome::Stands, 2.5},
     {"500", "300円", Outcome::Stands, 300},
+    {"500", "12abc", Outcome::Stands, 12},  // reading stops where the number does
+    {"500", "1,000", Outcome::Stands, 1},
     {"500", "ひゃく", Outcome::BelowOne, 0},
     {"500", "abc", Outcome::BelowOne, 0},
     {"500", "1 0 0", Outcome::Stands, 100},  // blanks are skipped
