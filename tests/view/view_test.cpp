@@ -226,7 +226,7 @@ TEST_F(ViewFixture, TheLongestMoneyReadsWholeInEveryMoneyLabel) {
   for (const Label& m : labels) {
     for (const std::string& money : {longest, std::string("8888888.8"), std::string("1000000.5")}) {
       SCOPED_TRACE(std::string(m.form) + "." + m.label + " " + money);
-      ASSERT_TRUE(game::MoneyFits(app::Val(money)));
+      ASSERT_TRUE(game::MoneyFits(*app::Decimal::Parse(money)));
       game.form(m.form)[m.label].set_caption(money);
       view->sync();
       QWidget* w = view->window(m.form);

@@ -353,6 +353,10 @@ class FormWindow final : public QWidget {
     }
     if (place_ && windowHandle()) windowHandle()->setPosition(*place_);
     show();
+    // Each time the screen opens, the focus starts on the button that moves
+    // it on, not in the text box first in the tab order, nor on a button the
+    // last visit left it on.
+    if (QWidget* b = widgets_of(form_.opening_focus())) b->setFocus(Qt::ActiveWindowFocusReason);
   }
 
  protected:
