@@ -212,7 +212,7 @@ constexpr dialogue::Turn kNounClauseTurns[] = {
     turn(86, {REPLY1 " 名詞節はこれで全部ですか？"}),
 
     // Interrogatives and the indirect question.
-    turn(87, {"まだあるわ。「疑問詞」を使った名詞節よ。"}),
+    turn(87, {"まだあるわ。今日はもう一つ、「疑問詞」を使った名詞節を覚えましょう。"}),
     turn(88, {"疑問詞というと、who, when, where, why, how などですよね？"}),
     turn(89, {"そう。それに what や which もあるわね。"}),
     turn(90, {"でも、疑問詞は疑問文を作るものですよね。それがどうやって",

@@ -39,7 +39,7 @@ constexpr dialogue::Turn kRelativePronounTurns[] = {
     turn(18, {REPLY1 "やはり「少女」から表現されるわけですね。"}),
     turn(19, {"そういうことじゃ。では「英語を話すことができる少年」はどうじゃ？"}),
     turn(20, {"ええと、これも長いから、英語では「少年」から始まるはずですよね。",
-              "だから a boy ・・・。",
+              "だから a boy・・・。",
               "うーん、その後がわかりません。"}),
     turn(21, {"答えは a boy who can speak English じゃ。"}),
     turn(22, {"えっ、who なんて言葉が出てくるんですか！",
