@@ -113,10 +113,10 @@ constexpr dialogue::Turn kGerundTurns[] = {
               "ここを to read にすることはできないんだ。"}),
     turn(48, {REPLY1}),
     turn(49, {"ただし気をつけたいのが be about to -do-（今にも～しようとしている）だ。",
-              "about の後ろに「to不定詞」が来るが、be about to で助動詞のように働く。",
+              "about の後ろに「to不定詞」が来るが、１つの熟語として助動詞のように働く。",
               "She was about to go out when I reached her house.",
               "（私が彼女の家に着くと、彼女はちょうど出かけるところだった。）",
-              "だから前置詞の例外というより、１つの熟語として覚えておけばいい。"}),
+              "例外はほかに no choice but to -do-（～するしかない）など、ごくわずかだ。"}),
     turn(50, {"わかりました。「前置詞の目的語には動名詞」と覚えておきます。"}),
 
     // The object of a transitive verb: four kinds of verbs.
