@@ -3,6 +3,8 @@
 // line to the speech box that comes before it in the tab order.
 #include <gtest/gtest.h>
 
+#include "game_view.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -16,18 +18,7 @@
 
 namespace {
 
-struct OpeningFocusView : ::testing::Test {
-  app::VirtualClock clock;
-  app::MixedRandom random;
-  app::ScriptedInput input;
-  game::Game game{clock, random, nullptr, input};
-  std::unique_ptr<app::qt::View> view;
-  OpeningFocusView() {
-    screens::RegisterForms(game);
-    view = std::make_unique<app::qt::View>(game);
-    screens::StartUp(game);
-    view->sync();
-  }
+struct OpeningFocusView : GameView {
   void click(const char* form, const char* control) {
     ASSERT_TRUE(game.click(form, control)) << form << "." << control;
     game.advance(1);

@@ -4,6 +4,8 @@
 // the glyphs of one label do.
 #include <gtest/gtest.h>
 
+#include "game_view.h"
+
 #include <QImage>
 #include <QLabel>
 #include <QWidget>
@@ -16,16 +18,8 @@
 
 namespace {
 
-struct RaceRow : ::testing::Test {
-  app::VirtualClock clock;
-  app::MixedRandom random;
-  app::ScriptedInput input;
-  game::Game game{clock, random, nullptr, input};
-  std::unique_ptr<app::qt::View> view;
+struct RaceRow : GameView {
   RaceRow() {
-    screens::RegisterForms(game);
-    view = std::make_unique<app::qt::View>(game);
-    screens::StartUp(game);
     game.click("Form1", "Label3");
     game.click("Form4", "Command5");
     game.click("Form4", "Label6");

@@ -4,6 +4,8 @@
 // text box in the real font.
 #include <gtest/gtest.h>
 
+#include "game_view.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QThread>
@@ -27,18 +29,7 @@
 
 namespace {
 
-struct ViewFixture : ::testing::Test {
-  app::VirtualClock clock;
-  app::MixedRandom random;
-  app::ScriptedInput input;
-  game::Game game{clock, random, nullptr, input};
-  std::unique_ptr<app::qt::View> view;
-  ViewFixture() {
-    screens::RegisterForms(game);
-    view = std::make_unique<app::qt::View>(game);
-    screens::StartUp(game);
-    view->sync();
-  }
+struct ViewFixture : GameView {
 };
 
 TEST_F(ViewFixture, TitleWindowMirrorsTheLayout) {
