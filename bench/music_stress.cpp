@@ -14,18 +14,26 @@
 //   music_stress TUNE [--cycles N] [--driver NAME] [--seed S]
 //
 // --driver: FluidSynth's audio driver, its default when not given.  Two
-// need no sound device: "file" writes to /dev/null in real time, and "null"
-// (ALSA's null device) takes samples as fast as they come, so that the audio
-// thread renders without a pause.
+// need no sound device: "null" (ALSA's null device) takes samples as fast as
+// they come, so that the audio thread renders without a pause, and "paced"
+// is that device held to real time, as a sound card is (the audio thread
+// waits between periods).  On "null" a tune plays through in a fraction of
+// its length: the tune given must last far longer than a cycle (an hour's
+// tune plays some 15 s there), or the engine rightly stops the driver at
+// its end and the checks below fail.
 // Exits 0 after the last cycle, 2 when no driver could be set up.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <random>
 #include <string>
 #include <thread>
 
+#include "app/fluid/fluid_api.h"
 #include "app/fluid/fluid_midi.h"
 
 namespace {
@@ -50,6 +58,38 @@ struct Stall {
                 longest_ms);
   }
 };
+
+// "paced": each period's callback takes the time its samples last.
+struct Paced {
+  fluid_audio_func_t func;
+  void* data;
+  static int call(void* self, int len, int nfx, float** fx, int nout, float** out) {
+    auto* p = static_cast<Paced*>(self);
+    const auto due = Clock::now() + std::chrono::microseconds(len * 1'000'000LL / 44100);
+    const int r = p->func(p->data, len, nfx, fx, nout, out);
+    std::this_thread::sleep_until(due);
+    return r;
+  }
+};
+std::mutex g_paced_mu;
+std::map<fluid_audio_driver_t*, std::unique_ptr<Paced>> g_paced;
+
+app::fluid::Api PacedApi() {
+  app::fluid::Api a = app::fluid::Library();
+  a.new_fluid_audio_driver2 = [](fluid_settings_t* s, fluid_audio_func_t func, void* data) {
+    auto paced = std::make_unique<Paced>(Paced{func, data});
+    fluid_audio_driver_t* d = app::fluid::Library().new_fluid_audio_driver2(s, Paced::call, paced.get());
+    std::lock_guard lock(g_paced_mu);
+    if (d) g_paced[d] = std::move(paced);
+    return d;
+  };
+  a.delete_fluid_audio_driver = [](fluid_audio_driver_t* d) {
+    app::fluid::Library().delete_fluid_audio_driver(d);
+    std::lock_guard lock(g_paced_mu);
+    g_paced.erase(d);
+  };
+  return a;
+}
 
 int Fail(const char* what) {
   std::fprintf(stderr, "music_stress: %s\n", what);
@@ -79,15 +119,13 @@ int main(int argc, char** argv) {
   if (tune.empty()) return Fail("no tune given");
 
   app::FluidEngine::Options options;
-  if (driver == "null") {
+  const app::fluid::Api paced = PacedApi();
+  if (driver == "null" || driver == "paced") {
     options.settings.emplace_back("audio.driver", "alsa");
     options.settings.emplace_back("audio.alsa.device", "null");
+    if (driver == "paced") app::fluid::SetApiForTests(&paced);
   } else if (!driver.empty()) {
     options.settings.emplace_back("audio.driver", driver);
-  }
-  if (driver == "file") {
-    options.settings.emplace_back("audio.file.name", "/dev/null");
-    options.settings.emplace_back("audio.file.type", "raw");
   }
   app::FluidEngine engine(options);
   auto first = engine.device();

@@ -1,10 +1,11 @@
 // The real sequencer: a tune made here is rendered to memory, Close
-// silences at once; with a real audio driver (FluidSynth's file driver,
-// which needs no sound device) every library call goes through a checking
-// layer that holds the sequencer to FluidSynth's rules: the driver stops
-// before a player or the synthesizer it reads is deleted, there is never
-// more than one, and it runs only while a tune plays.  The caller's
-// commands return at once, whatever the driver is doing.
+// silences at once; with a real audio driver (ALSA's null device, which
+// needs no sound device, held here to real time) every library call goes
+// through a checking layer that holds the sequencer to FluidSynth's rules:
+// no player nor the synthesizer is made, started or deleted while an audio
+// thread reads it, no two audio threads read it at once, and a driver runs
+// only while a tune plays.  The caller's commands return at once, and a tune
+// starts at once, whatever the driver before it is doing.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <random>
 #include <string>
@@ -122,16 +124,41 @@ TEST(FluidMidi, MissingFilesAndSoundfontsAreSilent) {
   d->close();
 }
 
+int Threads() {
+  int n = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator("/proc/self/task")) ++n;
+  return n;
+}
+
+// The soundfont's load leaves no threads behind: only the control thread
+// stays (FluidSynth loads the samples with a pool of OpenMP threads, one a
+// core, which would idle for the program's life).
+TEST(FluidMidi, TheSoundfontLoadLeavesOnlyTheControlThread) {
+  if (!HaveSoundfont()) GTEST_SKIP() << "no soundfont";
+  TuneDir files;
+  const int before = Threads();
+  app::FluidEngine engine({.audio_driver = false});
+  auto dev = engine.device();
+  dev->open(files.tune.string());
+  dev->play();
+  engine.settle();
+  ASSERT_TRUE(engine.loaded());
+  EXPECT_EQ(Threads(), before + 1);
+}
+
 // --- the library's rules, checked on every call ------------------------------
 
 // What the checking layer has seen.  The library is called from the
-// engine's control thread and read here from the test's.
+// engine's control thread and its drivers' threads, and read here from the
+// test's.
 struct Seen {
   std::atomic<int> settings_made = 0;
   std::atomic<int> drivers_made = 0;
-  std::atomic<int> drivers = 0;  // live
+  std::atomic<int> drivers = 0;  // live, a driver being taken down included
   std::atomic<int> players = 0;  // live
   std::atomic<int> synths = 0;   // live
+  std::atomic<int> reading = 0;  // audio threads rendering the synthesizer now
+  std::atomic<long> renders = 0;
   std::mutex mu;
   std::vector<std::string> faults_;
   void fault(std::string what) {
@@ -143,15 +170,19 @@ struct Seen {
     return faults_;
   }
   void reset() {
-    settings_made = drivers_made = drivers = players = synths = 0;
+    settings_made = drivers_made = drivers = players = synths = reading = 0;
+    renders = 0;
     std::lock_guard lock(mu);
     faults_.clear();
+  }
+  void not_while_read(const char* what) {
+    if (reading) fault(std::string(what) + " while an audio thread reads the synthesizer");
   }
 };
 Seen g_seen;
 
-// When closed, taking a driver down blocks until the gate opens, as an idle
-// sound server's first write may hold it for a second.
+// When closed, taking a driver down blocks until the gate opens, as a
+// sound server may hold it for a second and a half.
 struct Gate {
   std::mutex mu;
   std::condition_variable cv;
@@ -173,8 +204,37 @@ struct Gate {
   }
 };
 Gate g_driver_stop;
+// When closed, an audio thread that renders the synthesizer stays in it.
+Gate g_reading;
 
 const app::fluid::Api& Real() { return app::fluid::Library(); }
+
+// ALSA's null device takes samples as fast as they come: each period's
+// callback is held to the time its samples last, as a sound card would.
+// Each driver counts what its thread renders of the synthesizer.
+struct Paced {
+  fluid_audio_func_t func;
+  void* data;
+  std::atomic<long> renders = 0;
+  static int call(void* self, int len, int nfx, float** fx, int nout, float** out);
+};
+thread_local Paced* t_paced = nullptr;
+int Paced::call(void* self, int len, int nfx, float** fx, int nout, float** out) {
+  auto* p = static_cast<Paced*>(self);
+  const auto due = Clock::now() + std::chrono::microseconds(len * 1'000'000LL / 44100);
+  t_paced = p;
+  const int r = p->func(p->data, len, nfx, fx, nout, out);
+  t_paced = nullptr;
+  std::this_thread::sleep_until(due);
+  return r;
+}
+// Every driver made, in order (kept until the next test).
+std::mutex g_paced_mu;
+std::vector<std::unique_ptr<Paced>> g_paced;
+Paced& Driver(std::size_t i) {
+  std::lock_guard lock(g_paced_mu);
+  return *g_paced.at(i);
+}
 
 app::fluid::Api Checking() {
   app::fluid::Api a = Real();
@@ -188,14 +248,20 @@ app::fluid::Api Checking() {
     return synth;
   };
   a.delete_fluid_synth = [](fluid_synth_t* s) {
-    if (g_seen.drivers) g_seen.fault("synthesizer deleted while its driver runs");
+    g_seen.not_while_read("synthesizer deleted");
+    if (g_seen.drivers) g_seen.fault("synthesizer deleted while a driver runs");
     if (g_seen.players) g_seen.fault("synthesizer deleted before its players");
     --g_seen.synths;
     Real().delete_fluid_synth(s);
   };
-  a.new_fluid_audio_driver = [](fluid_settings_t* s, fluid_synth_t* synth) {
-    if (g_seen.drivers) g_seen.fault("a second driver on one synthesizer");
-    fluid_audio_driver_t* d = Real().new_fluid_audio_driver(s, synth);
+  a.new_fluid_audio_driver2 = [](fluid_settings_t* s, fluid_audio_func_t func, void* data) {
+    Paced* paced = nullptr;
+    {
+      std::lock_guard lock(g_paced_mu);
+      g_paced.push_back(std::make_unique<Paced>(func, data));
+      paced = g_paced.back().get();
+    }
+    fluid_audio_driver_t* d = Real().new_fluid_audio_driver2(s, Paced::call, paced);
     if (d) {
       ++g_seen.drivers;
       ++g_seen.drivers_made;
@@ -207,18 +273,31 @@ app::fluid::Api Checking() {
     Real().delete_fluid_audio_driver(d);
     --g_seen.drivers;
   };
+  // What an audio thread reads, held a little longer than it takes, so that
+  // a change made meanwhile shows.
+  a.fluid_synth_write_float = [](fluid_synth_t* s, int len, void* l, int loff, int lincr, void* r,
+                                 int roff, int rincr) {
+    if (++g_seen.reading > 1) g_seen.fault("two audio threads read the synthesizer at once");
+    ++g_seen.renders;
+    if (t_paced) ++t_paced->renders;
+    const int result = Real().fluid_synth_write_float(s, len, l, loff, lincr, r, roff, rincr);
+    g_reading.wait();
+    std::this_thread::sleep_for(milliseconds(1));
+    --g_seen.reading;
+    return result;
+  };
   a.new_fluid_player = [](fluid_synth_t* s) {
-    if (g_seen.drivers) g_seen.fault("player made while the driver renders");
+    g_seen.not_while_read("player made");
     fluid_player_t* p = Real().new_fluid_player(s);
     if (p) ++g_seen.players;
     return p;
   };
   a.fluid_player_play = [](fluid_player_t* p) {
-    if (g_seen.drivers) g_seen.fault("player started while the driver renders");
+    g_seen.not_while_read("player started");
     return Real().fluid_player_play(p);
   };
   a.delete_fluid_player = [](fluid_player_t* p) {
-    if (g_seen.drivers) g_seen.fault("player deleted while the driver renders");
+    g_seen.not_while_read("player deleted");
     --g_seen.players;
     Real().delete_fluid_player(p);
   };
@@ -231,20 +310,24 @@ class FluidRules : public ::testing::Test {
     if (!HaveSoundfont()) GTEST_SKIP() << "no soundfont";
     if (!Real().ok) GTEST_SKIP() << "no FluidSynth";
     g_seen.reset();
+    {
+      std::lock_guard lock(g_paced_mu);
+      g_paced.clear();
+    }
     g_driver_stop.set(false);
+    g_reading.set(false);
     api_ = Checking();
     app::fluid::SetApiForTests(&api_);
   }
   void TearDown() override {
     g_driver_stop.set(false);
+    g_reading.set(false);
     app::fluid::SetApiForTests(nullptr);
   }
 
-  // FluidSynth's file driver: a real audio thread that renders in real time.
-  static app::FluidEngine::Options FileDriver() {
-    return {.settings = {{"audio.driver", "file"},
-                         {"audio.file.name", "/dev/null"},
-                         {"audio.file.type", "raw"}}};
+  // A real audio thread that renders in real time (see Paced).
+  static app::FluidEngine::Options NullDevice() {
+    return {.settings = {{"audio.driver", "alsa"}, {"audio.alsa.device", "null"}}};
   }
   static void Render() { std::this_thread::sleep_for(milliseconds(60)); }
 
@@ -258,7 +341,7 @@ class FluidRules : public ::testing::Test {
 TEST_F(FluidRules, TheDriverRunsOnlyWhileATunePlaysAndStopsBeforeAnythingIsFreed) {
   const std::string tune = files_.tune.string();
   {
-    app::FluidEngine engine(FileDriver());
+    app::FluidEngine engine(NullDevice());
     auto reception = engine.device();
     auto job = engine.device();
 
@@ -315,7 +398,7 @@ TEST_F(FluidRules, TheDriverRunsOnlyWhileATunePlaysAndStopsBeforeAnythingIsFreed
 // A screen whose tune file is missing sets nothing up: no settings, no
 // synthesizer with its soundfont, no driver.
 TEST_F(FluidRules, AMissingTuneSetsNothingUp) {
-  app::FluidEngine engine(FileDriver());
+  app::FluidEngine engine(NullDevice());
   auto dev = engine.device();
   for (int cycle = 0; cycle < 2; ++cycle) {
     dev->open((files_.dir / "anotherday7.mid").string());
@@ -353,12 +436,13 @@ TEST_F(FluidRules, NoSoundDeviceIsSilentAndPrintsNothing) {
   EXPECT_EQ(g_seen.faults(), std::vector<std::string>{});
 }
 
-// Taking the driver down may take a second (an idle sound server's first
-// write): Close, and the next screen's Open and Play, return at once all the
-// same, and the next tune starts once the driver is gone.
-TEST_F(FluidRules, CommandsReturnAtOnceWhileTheDriverTakesItsTimeToStop) {
+// Taking a driver down may take a second and a half through a sound
+// server: Close, and the next screen's Open and Play, return at once all the
+// same, and the next tune starts at once on a driver of its own while the
+// one before is still being taken down.
+TEST_F(FluidRules, ATuneAskedForWhileTheDriverBeforeTakesItsTimeToStopStartsAtOnce) {
   const std::string tune = files_.tune.string();
-  app::FluidEngine engine(FileDriver());
+  app::FluidEngine engine(NullDevice());
   auto reception = engine.device();
   auto job = engine.device();
   reception->open(tune);
@@ -371,16 +455,31 @@ TEST_F(FluidRules, CommandsReturnAtOnceWhileTheDriverTakesItsTimeToStop) {
   reception->close();
   job->open(tune);
   job->play();
-  const auto held = Clock::now() - start;
-  EXPECT_LT(held, milliseconds(20));
-  // The control thread is indeed held in the driver's stop.
-  for (int i = 0; i < 200 && g_driver_stop.waiting == 0; ++i) std::this_thread::sleep_for(milliseconds(5));
+  EXPECT_LT(Clock::now() - start, milliseconds(20)) << "the caller waited";
+  // The job's tune is rendered while the reception's driver is held in its stop.
+  long renders = -1;
+  while (Clock::now() - start < std::chrono::seconds(3)) {
+    if (g_driver_stop.waiting == 1 && engine.audio_running()) {
+      if (renders < 0) renders = g_seen.renders;
+      if (g_seen.renders >= renders + 2) break;
+    }
+    std::this_thread::sleep_for(milliseconds(2));
+  }
+  const auto started = Clock::now() - start;
   EXPECT_EQ(g_driver_stop.waiting, 1);
-  EXPECT_EQ(g_seen.drivers, 1);
+  EXPECT_TRUE(engine.audio_running()) << "the job's tune plays";
+  EXPECT_GE(g_seen.renders, renders + 2);
+  // The hold-off, a driver's start and two of its periods (186 ms).
+  EXPECT_LT(started, milliseconds(600));
+  EXPECT_EQ(g_seen.drivers, 2) << "the reception's, being taken down, and the job's";
+  // The reception's driver reads the synthesizer no more.
+  const long before = Driver(0).renders;
+  std::this_thread::sleep_for(milliseconds(300));
+  EXPECT_EQ(Driver(0).renders, before);
+  EXPECT_GE(Driver(1).renders, 3);
 
   g_driver_stop.set(false);
   engine.settle();
-  EXPECT_TRUE(engine.audio_running()) << "the job's tune plays";
   EXPECT_EQ(g_seen.drivers, 1);
   EXPECT_EQ(g_seen.players, 1);
   job->close();
@@ -389,12 +488,70 @@ TEST_F(FluidRules, CommandsReturnAtOnceWhileTheDriverTakesItsTimeToStop) {
   EXPECT_EQ(g_seen.faults(), std::vector<std::string>{});
 }
 
+// Screens switched faster than drivers stop: the tunes still start, and
+// the drivers being taken down at once stay few.
+TEST_F(FluidRules, DriversBeingTakenDownStayFew) {
+  const std::string tune = files_.tune.string();
+  app::FluidEngine engine(NullDevice());
+  auto dev = engine.device();
+  g_driver_stop.set(true);
+  int most = 0;
+  for (int i = 0; i < 8; ++i) {
+    dev->open(tune);
+    dev->play();
+    const auto start = Clock::now();
+    while (g_seen.drivers_made <= i && Clock::now() - start < std::chrono::seconds(2))
+      std::this_thread::sleep_for(milliseconds(2));
+    EXPECT_TRUE(engine.audio_running());
+    most = std::max(most, g_seen.drivers.load());
+    if (g_seen.drivers == 4) g_driver_stop.set(false);  // the oldest is let go
+  }
+  g_driver_stop.set(false);
+  dev->close();
+  engine.settle();
+  EXPECT_EQ(most, 4) << "three being taken down and the live one";
+  EXPECT_EQ(g_seen.drivers, 0);
+  EXPECT_EQ(g_seen.drivers_made, 8);
+  EXPECT_EQ(g_seen.faults(), std::vector<std::string>{});
+}
+
+// A tune closed while another plays on the same driver: its player is
+// deleted only once the audio thread has let go of the synthesizer, and
+// the other tune's driver goes on.
+TEST_F(FluidRules, APlayerIsDeletedOnlyWhenNoAudioThreadReadsIt) {
+  const std::string tune = files_.tune.string();
+  app::FluidEngine engine(NullDevice());
+  auto reception = engine.device();
+  auto job = engine.device();
+  reception->open(tune);
+  reception->play();
+  job->open(tune);
+  job->play();
+  engine.settle();
+  ASSERT_EQ(g_seen.players, 2);
+
+  g_reading.set(true);  // the audio thread stays in the synthesizer
+  const auto start = Clock::now();
+  while (g_reading.waiting == 0 && Clock::now() - start < std::chrono::seconds(2))
+    std::this_thread::sleep_for(milliseconds(1));
+  ASSERT_EQ(g_reading.waiting, 1);
+  reception->close();
+  std::this_thread::sleep_for(milliseconds(200));
+  EXPECT_EQ(g_seen.players, 2) << "deleted while the audio thread reads";
+  g_reading.set(false);
+  engine.settle();
+  EXPECT_EQ(g_seen.players, 1);
+  EXPECT_EQ(g_seen.drivers_made, 1) << "the job's tune plays on";
+  EXPECT_TRUE(engine.audio_running());
+  EXPECT_EQ(g_seen.faults(), std::vector<std::string>{});
+}
+
 // Screens switched as fast as clicks come: a storm of commands on three
 // devices, with a tune here and there that is missing.  Once it is over,
 // what plays is what the last commands say, and nothing else renders.
 TEST_F(FluidRules, AStormOfCommandsEndsWithOnlyWhatTheLastCommandsSay) {
   const std::string tune = files_.tune.string();
-  app::FluidEngine engine(FileDriver());
+  app::FluidEngine engine(NullDevice());
   std::vector<std::unique_ptr<app::MidiDevice>> devs;
   for (int i = 0; i < 3; ++i) devs.push_back(engine.device());
   std::mt19937 rng(7);
@@ -423,7 +580,7 @@ TEST_F(FluidRules, AStormOfCommandsEndsWithOnlyWhatTheLastCommandsSay) {
 // A tune that has ended renders no silence: the driver stops once its last
 // notes have rung out, and the screen's Close later finds nothing to stop.
 TEST_F(FluidRules, TheDriverStopsWhenTheTuneEnds) {
-  app::FluidEngine engine(FileDriver());
+  app::FluidEngine engine(NullDevice());
   auto dev = engine.device();
   dev->open(files_.short_tune.string());
   dev->play();
@@ -433,6 +590,7 @@ TEST_F(FluidRules, TheDriverStopsWhenTheTuneEnds) {
   while (engine.audio_running() && Clock::now() - start < std::chrono::seconds(5))
     std::this_thread::sleep_for(milliseconds(20));
   EXPECT_FALSE(engine.audio_running());
+  engine.settle();
   EXPECT_EQ(g_seen.drivers, 0);
   EXPECT_EQ(g_seen.players, 1) << "the tune stays open until its screen closes it";
   dev->close();

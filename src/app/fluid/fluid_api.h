@@ -11,7 +11,7 @@ namespace app::fluid {
 #define GAME_FLUID_FUNCTIONS(X)                                                         \
   X(new_fluid_settings) X(delete_fluid_settings) X(fluid_settings_setint)               \
   X(fluid_settings_setstr) X(new_fluid_synth) X(delete_fluid_synth) X(fluid_synth_sfload) \
-  X(new_fluid_audio_driver) X(delete_fluid_audio_driver) X(new_fluid_player)            \
+  X(new_fluid_audio_driver2) X(delete_fluid_audio_driver) X(new_fluid_player)            \
   X(delete_fluid_player) X(fluid_player_add) X(fluid_player_play)                       \
   X(fluid_synth_all_sounds_off) X(fluid_synth_write_float) X(fluid_set_log_function)          \
   X(fluid_player_get_status) X(fluid_player_get_current_tick) X(fluid_player_get_total_ticks) \

@@ -10,7 +10,9 @@
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -53,8 +55,7 @@ namespace {
 // default of 64 frames wakes it 690 times; on a desktop with a sound server
 // that halves what a playing tune costs against 1024 frames, in the game
 // and in the server.  The file player's events stay exact to 64 frames (it
-// runs inside the synthesizer's own blocks).  Taking the driver down waits
-// for the period under way, which only the control thread sees.
+// runs inside the synthesizer's own blocks).
 constexpr int kPeriodFrames = 4096;
 constexpr int kPeriods = 4;
 
@@ -67,6 +68,11 @@ constexpr auto kEndCheck = std::chrono::milliseconds(250);
 // tune is drawn before the sound's set-up or tear-down takes its share of
 // the machine, and a tune left at once is never started.
 constexpr auto kHoldOff = std::chrono::milliseconds(50);
+
+// Drivers still being taken down at once, at most: one more waits for the
+// oldest to be gone.  Through a sound server a driver may take a second and
+// a half to stop; a player who clicks faster than that gets no more streams.
+constexpr std::size_t kMaxRetiring = 3;
 
 bool IsFile(const std::string& path) {
   std::error_code ec;
@@ -101,6 +107,38 @@ struct MuteStderr {
   MuteStderr(const MuteStderr&) = delete;
   MuteStderr& operator=(const MuteStderr&) = delete;
 };
+
+// The soundfont's samples are loaded by OpenMP threads, whose pool would
+// stay idle for the program's life: the control thread loads them alone
+// (the load is no slower for it, some 25 ms).
+void OneLoadThread() {
+  void* omp = ::dlopen("libgomp.so.1", RTLD_NOW | RTLD_NOLOAD);
+  if (!omp) return;  // a library built without OpenMP
+  using SetThreads = void (*)(int);
+  if (auto set = reinterpret_cast<SetThreads>(::dlsym(omp, "omp_set_num_threads"))) set(1);
+  ::dlclose(omp);
+}
+
+// What an audio driver's thread reads: the synthesizer while the driver is
+// the live one, nothing once it is retired.  The thread reads it only
+// inside Render, under `mu`; whoever holds `mu` knows that no audio thread
+// reads the synthesizer, its players included.
+struct Feed {
+  std::mutex mu;
+  fluid_synth_t* synth = nullptr;
+};
+
+int Render(void* data, int len, int, float**, int nout, float** out) {
+  auto* feed = static_cast<Feed*>(data);
+  std::lock_guard lock(feed->mu);
+  if (feed->synth && nout >= 2) {
+    Fluid().fluid_synth_write_float(feed->synth, len, out[0], 0, 1, out[1], 0, 1);
+    for (int i = 2; i < nout; ++i) std::fill(out[i], out[i] + len, 0.0f);
+  } else {
+    for (int i = 0; i < nout; ++i) std::fill(out[i], out[i] + len, 0.0f);
+  }
+  return FLUID_OK;
+}
 
 struct Command {
   enum Kind : std::uint8_t { Open, Play, Close };
@@ -138,17 +176,17 @@ struct FluidEngine::Impl {
         thread = std::thread([this] { run(); });
       }
       queue.push_back({device, kind, std::move(file)});
-      ++given;
     }
     wake.notify_one();
   }
 
   void settle() {
     std::unique_lock lock(mu);
-    const std::uint64_t target = given;
+    if (!thread.joinable()) return;
+    const std::uint64_t ticket = ++asked;
     hurry = true;
     wake.notify_one();
-    caught_up.wait(lock, [&] { return done >= target; });
+    caught_up.wait(lock, [&] { return answered >= ticket; });
   }
 
   const Options options;
@@ -159,7 +197,7 @@ struct FluidEngine::Impl {
   std::condition_variable wake;       // to the control thread: commands, or the end
   std::condition_variable caught_up;  // to settle(): commands carried out
   std::vector<Command> queue;
-  std::uint64_t given = 0, done = 0;  // commands given, and carried out
+  std::uint64_t asked = 0, answered = 0;  // settle()'s calls, and rounds done for them
   bool quit = false;
   bool hurry = false;  // settle() waits: no holding off
   std::thread thread;  // started by the first tune that exists
@@ -173,7 +211,11 @@ struct FluidEngine::Impl {
   };
   fluid_settings_t* settings = nullptr;
   fluid_synth_t* synth = nullptr;
+  // The live driver renders the synthesizer through its feed; a retired one
+  // renders silence while a thread of its own takes it down.
   fluid_audio_driver_t* driver = nullptr;
+  std::unique_ptr<Feed> feed;
+  std::vector<std::future<void>> retiring;
   bool tried = false;      // the synthesizer's set-up was tried
   bool no_device = false;  // a driver could not be set up: silent from then on
   std::map<int, Tune> tunes;
@@ -181,17 +223,18 @@ struct FluidEngine::Impl {
   void run() {
     std::unique_lock lock(mu);
     for (;;) {
-      if (queue.empty() && !quit) {
+      if (queue.empty() && !quit && !hurry) {
         if (driver)
           wake.wait_for(lock, kEndCheck);
         else
-          wake.wait(lock, [&] { return !queue.empty() || quit; });
+          wake.wait(lock, [&] { return !queue.empty() || quit || hurry; });
       }
       if (!queue.empty()) wake.wait_for(lock, kHoldOff, [&] { return quit || hurry; });
+      const bool settling = hurry;
       hurry = false;
+      const std::uint64_t ticket = asked;
       std::vector<Command> batch;
       batch.swap(queue);
-      const std::uint64_t upto = given;
       const bool ending = quit;
       lock.unlock();
       if (ending)
@@ -199,9 +242,10 @@ struct FluidEngine::Impl {
       else {
         if (!batch.empty()) apply(batch);
         stop_after_the_end();
+        if (settling) finish_retiring();
       }
       lock.lock();
-      done = upto;
+      if (settling || ending) answered = ticket;
       caught_up.notify_all();
       if (ending) return;
     }
@@ -225,36 +269,53 @@ struct FluidEngine::Impl {
       else
         w = {.drop = true, .open = c.kind == Command::Open, .file = c.file};
     }
-    // Leave the driver alone unless a player is made, started or deleted.
-    const bool touches = std::any_of(wanted.begin(), wanted.end(), [&](const auto& entry) {
-      const auto& [id, w] = entry;
+    // Leave the sound alone unless a player is made, started or deleted.
+    bool touches = false, starts = false;
+    for (const auto& [id, w] : wanted) {
       const auto t = tunes.find(id);
       const bool has = t != tunes.end();
-      return (w.drop && has) || (w.open && !no_device && IsFile(w.file)) ||
-             (!w.drop && w.play && has && !t->second.started);
-    });
+      const bool opens = w.open && !no_device && IsFile(w.file);
+      const bool unstarted = has && !t->second.started;
+      touches = touches || (w.drop && has) || opens || (!w.drop && w.play && unstarted);
+      starts = starts || (w.play && (opens || (!w.drop && unstarted)));
+    }
     if (!touches) return;
 
-    stop_audio();
-    bool dropped = false;
-    for (const auto& [id, w] : wanted) {
-      const auto t = tunes.find(id);
-      if (!w.drop || t == tunes.end()) continue;
-      Fluid().delete_fluid_player(t->second.player);
-      tunes.erase(t);
-      dropped = true;
-    }
-    // No ringing notes when the audio starts again.
-    if (dropped) Fluid().fluid_synth_all_sounds_off(synth, -1);
-    for (const auto& [id, w] : wanted) {
-      if (w.open) open(id, w.file);
-      const auto t = tunes.find(id);
-      if (w.play && t != tunes.end() && !t->second.started) {
-        Fluid().fluid_player_play(t->second.player);
-        t->second.started = true;
+    // A tune that starts gets a driver of its own, whose buffer is empty: on
+    // the driver that plays now it would wait behind a buffer's worth of what
+    // was there (a third of a second).
+    if (starts) retire();
+    {
+      std::unique_lock hold = hold_the_audio();
+      bool dropped = false;
+      for (const auto& [id, w] : wanted) {
+        const auto t = tunes.find(id);
+        if (!w.drop || t == tunes.end()) continue;
+        Fluid().delete_fluid_player(t->second.player);
+        tunes.erase(t);
+        dropped = true;
+      }
+      // No ringing notes of a tune that was closed.
+      if (dropped) Fluid().fluid_synth_all_sounds_off(synth, -1);
+      for (const auto& [id, w] : wanted) {
+        if (w.open) open(id, w.file);
+        const auto t = tunes.find(id);
+        if (w.play && t != tunes.end() && !t->second.started) {
+          Fluid().fluid_player_play(t->second.player);
+          t->second.started = true;
+        }
       }
     }
-    start_audio();
+    if (playing())
+      start_audio();
+    else
+      retire();
+  }
+
+  // While held, no audio thread reads the synthesizer or its players (a
+  // driver's thread waits at most for what this thread does meanwhile).
+  std::unique_lock<std::mutex> hold_the_audio() {
+    return feed ? std::unique_lock(feed->mu) : std::unique_lock<std::mutex>();
   }
 
   void open(int id, const std::string& file) {
@@ -283,6 +344,7 @@ struct FluidEngine::Impl {
     for (const auto& [name, value] : options.settings)
       Fluid().fluid_settings_setstr(settings, name.c_str(), value.c_str());
     synth = Fluid().new_fluid_synth(settings);
+    OneLoadThread();
     if (synth && Fluid().fluid_synth_sfload(synth, options.soundfont.c_str(), 1) == FLUID_FAILED) {
       Fluid().delete_fluid_synth(synth);
       synth = nullptr;
@@ -298,18 +360,45 @@ struct FluidEngine::Impl {
 
   void start_audio() {
     if (driver || !playing() || !options.audio_driver || no_device) return;
+    auto f = std::make_unique<Feed>();
+    f->synth = synth;
     MuteStderr mute;
-    driver = Fluid().new_fluid_audio_driver(settings, synth);
-    if (!driver) no_device = true;
+    driver = Fluid().new_fluid_audio_driver2(settings, Render, f.get());
+    if (driver)
+      feed = std::move(f);
+    else
+      no_device = true;
     rendering = driver != nullptr;
   }
 
-  // Joins the audio thread: nothing of the synthesizer is read after this.
-  void stop_audio() {
+  // The live driver lets go of the synthesizer at once (its thread renders
+  // silence from then on) and is taken down by a thread of its own: through
+  // a sound server that may take a second and a half, which the next tune
+  // does not wait for.
+  void retire() {
     if (!driver) return;
-    Fluid().delete_fluid_audio_driver(driver);
-    driver = nullptr;
+    {
+      std::lock_guard lock(feed->mu);
+      feed->synth = nullptr;
+    }
     rendering = false;
+    std::erase_if(retiring, [](std::future<void>& r) {
+      return r.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    if (retiring.size() >= kMaxRetiring) {
+      retiring.front().wait();
+      retiring.erase(retiring.begin());
+    }
+    retiring.push_back(std::async(std::launch::async, [d = driver, f = std::move(feed)] {
+      Fluid().delete_fluid_audio_driver(d);
+    }));
+    driver = nullptr;
+  }
+
+  // Waits until every retired driver is gone.
+  void finish_retiring() {
+    for (auto& r : retiring) r.wait();
+    retiring.clear();
   }
 
   // A tune has ended once its player says so, or once it is past its last
@@ -325,16 +414,20 @@ struct FluidEngine::Impl {
   // Once every tune has ended the driver stops: nothing renders silence.
   void stop_after_the_end() {
     if (!driver) return;
-    for (auto& [id, t] : tunes) {
-      if (!t.started || t.ended) continue;
-      if (!ended(t)) return;
-      t.ended = true;
+    {
+      std::unique_lock hold = hold_the_audio();
+      for (auto& [id, t] : tunes) {
+        if (!t.started || t.ended) continue;
+        if (!ended(t)) return;
+        t.ended = true;
+      }
     }
-    stop_audio();
+    retire();
   }
 
   void tear_down() {
-    stop_audio();
+    retire();
+    finish_retiring();
     for (auto& [id, t] : tunes) Fluid().delete_fluid_player(t.player);
     tunes.clear();
     if (synth) Fluid().delete_fluid_synth(synth);

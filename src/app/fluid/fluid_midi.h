@@ -8,10 +8,13 @@
 // that the window is drawn first.  It is started by the first tune
 // that exists (a missing tune starts and loads nothing); it sets up the
 // synthesizer with its soundfont, makes, starts and deletes the tunes'
-// players, and runs the one audio driver only while a tune plays.  The
-// driver is taken down before a player is made, started or deleted, since
-// FluidSynth must not delete a player (nor the synthesizer) that its audio
-// thread may be reading, and once every tune has ended.
+// players, and runs an audio driver only while a tune plays.  FluidSynth
+// must not delete a player (nor the synthesizer) that an audio thread may be
+// reading: the driver's thread reads the synthesizer only under a lock that
+// the control thread holds while it changes the players, and never again
+// once its driver is retired.  A tune that starts gets a fresh driver, so
+// that it sounds at once; the driver before it is taken down by a thread of
+// its own, which may take a second and a half through a sound server.
 #pragma once
 
 #include <memory>
@@ -34,7 +37,7 @@ class FluidEngine {
     std::vector<std::pair<std::string, std::string>> settings = {};
   };
   explicit FluidEngine(Options options);
-  // The control thread ends once the engine and its devices are gone: the
+  // The control thread ends once the engine and its devices are gone: every
   // driver stops, then the players and the synthesizer are freed.
   ~FluidEngine();
   FluidEngine(const FluidEngine&) = delete;
@@ -43,8 +46,8 @@ class FluidEngine {
   std::unique_ptr<MidiDevice> device();
 
   // Waits until the control thread has carried out every command given
-  // before, which it then does at once (for tests and benchmarks; the game
-  // never waits).
+  // before, which it then does at once, and until every driver it retired is
+  // gone (for tests and benchmarks; the game never waits).
   void settle();
   // Whether the synthesizer is set up: a tune was found, and the library
   // and the soundfont are there.
