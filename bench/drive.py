@@ -19,6 +19,7 @@ CAPTION = {
     "Form5": "アルバイト",
     "Form6": "ギャンブル（競人レース）",
     "Form7": "ギャンブル（美少女プロレス）",
+    "Form8": "サービス診療",
     "Form9": "診療科一覧",
 }
 STAKE_BOX = "賭け金の入力"
@@ -26,7 +27,11 @@ STAKE_BOX = "賭け金の入力"
 CONTROL = {
     ("Form1", "Label2"): (3600, 960, 2175, 375),     # 初診受付
     ("Form1", "Label3"): (3600, 1680, 2175, 375),    # 再診受付
+    ("Form2", "C1"): (3720, 840, 1455, 375),         # 話す
+    ("Form2", "C2"): (3720, 1320, 1455, 375),        # 相手が話す
+    ("Form2", "C4"): (3720, 1920, 1455, 375),        # サービス診療へ
     ("Form2", "C5"): (5520, 1920, 1455, 375),        # 終了（戻る）
+    ("Form8", "C4"): (5520, 2040, 1455, 375),        # 終了（戻る）
     ("Form4", "Command5"): (360, 120, 2775, 615),    # 所持金確認
     ("Form4", "Label4"): (360, 960, 2775, 495),      # 診察をうける
     ("Form4", "Label5"): (360, 1680, 2775, 495),     # アルバイトをする
@@ -240,13 +245,19 @@ def race(g):
     return ms
 
 
-def game_folder(desk, build, with_tunes):
-    """A folder of its own with a copy of the program, with bench/make_tune's
-    stand-ins for the four tunes or without them; the program's path."""
+def game_folder(desk, build, tunes="game"):
+    """A folder of its own with a copy of the program and its tunes: the
+    game's own four as the build placed them next to the program ("game"),
+    bench/make_tune's stand-ins under their names ("stand-in"), or none
+    (None); the program's path."""
     d = os.path.join(desk.work, f"game{len(os.listdir(desk.work))}")
     os.makedirs(d)
     shutil.copy2(os.path.join(build, "sasanagi"), d)
-    if with_tunes:
-        for t in TUNES:
+    for t in TUNES if tunes else ():
+        if tunes == "game":
+            shutil.copy2(os.path.join(build, t), d)
+        elif tunes == "stand-in":
             subprocess.run([os.path.join(HERE, "make_tune"), os.path.join(d, t)], check=True)
+        else:
+            raise ValueError(f"no such tunes: {tunes}")
     return os.path.join(d, "sasanagi")

@@ -41,6 +41,12 @@ void Form::hide() {
   visible_ = false;
 }
 
+std::string Form::opening_focus() const {
+  for (const auto& c : controls_)
+    if (c->kind() == Kind::Button && c->visible() && c->enabled()) return c->name();
+  return {};
+}
+
 void Form::Form_QueryUnload() {
   if (desc_.close_box) app_.end_program();
 }

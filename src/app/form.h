@@ -70,6 +70,13 @@ class Form {
   // The form's multimedia control (each form has at most one).
   Media& media();
 
+  // The control that takes the keyboard focus when the form is shown: its
+  // first button in tab order (the layout's) that can be pressed, visible
+  // and enabled, so that Enter moves the screen on (入る at a consultation's
+  // door, 問　　題 at the job) rather than adding lines to a speech box
+  // before it.  Empty when no button can be pressed.
+  std::string opening_focus() const;
+
   // Controls in layout order (for views).
   const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
 

@@ -103,8 +103,9 @@ void Form6::DrawOdds() {
 // --- stakes ----------------------------------------------------------------
 
 void Form6::Bet(int runner) {
-  // A win pays the runner's odds as they stand on its label.
-  const double odds = app::Val((*this)[Name("Label", 14 + runner)].caption());
+  // A win pays the runner's odds as they stand on its label, a whole number.
+  const auto odds =
+      static_cast<std::int64_t>(app::Val((*this)[Name("Label", 14 + runner)].caption()));
   StakeInput(*this, kRaceStake, kRaceRefusals[runner - 1], odds, BetOnRunner[runner], StakeText,
              Stake, MoneyAtBet);
 }
@@ -153,12 +154,15 @@ void Form6::Command1_Click() {
 
   if (k != 0 && t != 0 && FinishPlace[k] == 1) {
     f["T1"].set_text(kWinLine[k][t]);
-    f["Label20"].set_caption(app::MoneyText(MoneyAtBet.number() + Stake.number() * kOdds[t][k]));
+    f["Label20"].set_caption(SettleStanding(MoneyAtBet, Stake, kOdds[t][k]).won.text());
     OddsTableFlag[t] = 0;
     return;
   }
   for (int o = 1; o <= 4; ++o) OddsTableFlag[o] = 0;
-  f["Label20"].set_caption(app::MoneyText(MoneyAtBet.number() - Stake.number()));
+  // A stake stands only when both outcomes settle into money the labels
+  // show, in exact decimal: 41.3 less 41 leaves 0.3.  (The odds play no
+  // part in a loss.)
+  f["Label20"].set_caption(SettleStanding(MoneyAtBet, Stake, 0).lost.text());
   f["T1"].set_text("あらららら・・・・。");
   if (app::Val(f["Label20"].caption()) == 0) {
     f["T1"].set_text("あれ？お金が無くなっちゃいましたねえ。ゲームオーバーです。");

@@ -105,12 +105,16 @@ inline constexpr ControlDesc kControls[] = {
     {.kind = Kind::Label, .name = "Label26", .left = 720, .top = 0, .width = 4815, .height = 375, .text = "競　　人　　レ　　ー　　ス", .back = kRed, .fore = kYellow, .font = Font{"ＭＳ Ｐゴシック", 15.75}, .border = true, .align = Align::Center},
     {.kind = Kind::Label, .name = "Label31", .left = 5520, .top = 0, .width = 1695, .height = 375, .text = "全１５レース", .back = kLime, .fore = kRed, .font = Font{"ＭＳ Ｐゴシック", 12}, .border = true, .align = Align::Center},
     {.kind = Kind::Label, .name = "Label27", .left = 7680, .top = 120, .width = 495, .height = 255, .text = "着順", .back = kRose, .border = true, .align = Align::Center},
-    // Under the track: the start and goal marks and the race number.
+    // Under the track: the start and goal marks and the race number.  The
+    // three labels of the number read as one phrase (第15レース, and
+    // さようなら at the end of the series): the first ends on its text,
+    // the number is centred in a box as narrow as "15", the last starts on
+    // its text, so that no gap opens between their glyphs.
     {.kind = Kind::Label, .name = "Label6", .left = 720, .top = 3480, .width = 615, .height = 255, .text = "START", .back = kRose, .border = true, .align = Align::Center},
     {.kind = Kind::Label, .name = "Label7", .left = 7200, .top = 3480, .width = 615, .height = 255, .text = "GOAL", .back = kRose, .border = true, .align = Align::Center},
-    {.kind = Kind::Label, .name = "Label28", .left = 1680, .top = 3480, .width = 255, .height = 255, .text = "第", .back = kLilac, .align = Align::Center},
-    {.kind = Kind::Label, .name = "Label29", .left = 1920, .top = 3480, .width = 255, .height = 255, .text = "1", .back = kLilac, .align = Align::Center},
-    {.kind = Kind::Label, .name = "Label30", .left = 2160, .top = 3480, .width = 495, .height = 255, .text = "レース", .back = kLilac, .align = Align::Center},
+    {.kind = Kind::Label, .name = "Label28", .left = 1695, .top = 3480, .width = 255, .height = 255, .text = "第", .back = kLilac, .align = Align::Right},
+    {.kind = Kind::Label, .name = "Label29", .left = 1935, .top = 3480, .width = 210, .height = 255, .text = "1", .back = kLilac, .align = Align::Center},
+    {.kind = Kind::Label, .name = "Label30", .left = 2130, .top = 3480, .width = 495, .height = 255, .text = "レース", .back = kLilac, .align = Align::Left},
     {.kind = Kind::Media, .name = "MMControl1", .left = 4320, .top = 3480, .width = 2760, .height = 375, .visible = false},
     // The message line.
     {.kind = Kind::TextBox, .name = "T1", .left = 600, .top = 3840, .width = 6255, .height = 375, .back = kCream, .border = true},

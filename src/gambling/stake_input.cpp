@@ -1,5 +1,6 @@
 #include "gambling/stake_input.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "app/app.h"
@@ -19,7 +20,21 @@ void UndoBet(app::Form& f, const StakeScreen& s, app::Variant& bet_flag) {
 
 }  // namespace
 
-void StakeInput(app::Form& f, const StakeScreen& s, const StakeRefusals& r, double win_factor,
+std::optional<Settlement> Settle(double money_at_bet, double stake, std::int64_t win_factor) {
+  const auto held = app::Decimal::Shown(money_at_bet);
+  const auto staked = app::Decimal::Shown(stake);
+  if (!held || !staked) return std::nullopt;
+  return Settlement{*held + *staked * win_factor, *held - *staked};
+}
+
+Settlement SettleStanding(const app::Variant& money_at_bet, const app::Variant& stake,
+                          std::int64_t win_factor) {
+  const auto s = Settle(money_at_bet.number(), stake.number(), win_factor);
+  if (!s) throw std::logic_error("a bet stands on money no label can show");
+  return *s;
+}
+
+void StakeInput(app::Form& f, const StakeScreen& s, const StakeRefusals& r, std::int64_t win_factor,
                 app::Variant& bet_flag, app::Variant& stake_text, app::Variant& stake,
                 app::Variant& money_at_bet) {
   f[s.menu_button].set_visible(false);
@@ -46,25 +61,33 @@ void StakeInput(app::Form& f, const StakeScreen& s, const StakeRefusals& r, doub
   const double money = app::Val(f[s.money_label].caption());
   money_at_bet = money;
 
-  if (amount > money) {
+  auto refuse = [&](std::string_view message) {
     f[s.menu_button].set_visible(true);
-    f[s.message_line].set_text(std::string(r.above_money));
+    f[s.message_line].set_text(std::string(message));
     UndoBet(f, s, bet_flag);
+  };
+  // The bounds are tested on the doubles Val reads.  The labels show them
+  // to 15 significant digits, a rounding that keeps their order, so a stake
+  // that stands lies between 1 and the money as the labels show them too.
+  if (amount > money) {
+    refuse(r.above_money);
     return;
   }
   if (amount < 1) {
-    f[s.menu_button].set_visible(true);
-    f[s.message_line].set_text(std::string(r.below_one));
-    UndoBet(f, s, bet_flag);
+    refuse(r.below_one);
     return;
   }
-  // A settlement the money labels couldn't show whole: a win past the
-  // ceiling, or a fraction too long for the label either way.
-  if (!game::MoneyFits(money + amount * win_factor) || !game::MoneyFits(money - amount) ||
-      !game::MoneyFits(amount)) {
-    f[s.menu_button].set_visible(true);
-    f[s.message_line].set_text(std::string(r.above_ceiling));
-    UndoBet(f, s, bet_flag);
+  // The settlement, won or lost, must write money the labels show whole.
+  // Money beyond 10^19 yen (never held) has no exact settlement: its win
+  // would pass the ceiling by far.
+  const auto settled = Settle(money, amount, win_factor);
+  if (!settled || settled->won > app::Decimal(game::kMoneyCeiling)) {
+    refuse(r.above_ceiling);
+    return;
+  }
+  if (!game::MoneyFits(settled->won) || !game::MoneyFits(settled->lost) ||
+      !game::MoneyFits(*app::Decimal::Shown(amount))) {
+    refuse(r.too_fine);
     return;
   }
   // The bet stands: start line in T1, buttons locked, start button shown.

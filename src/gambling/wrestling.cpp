@@ -196,25 +196,27 @@ void Form7::C4_Click() {
   f["C4"].set_visible(false);
   f["C5"].set_visible(true);
   f["Label10"].set_caption("");
-  const double won = MoneyAtBet.number() + kWinFactor * Stake.number();
-  const double lost = MoneyAtBet.number() - Stake.number();
+  // The bet stands whenever C4 can be clicked, so it settles into money
+  // texts the labels show whole.
+  const Settlement settled = SettleStanding(MoneyAtBet, Stake, kWinFactor);
+  const std::string won = settled.won.text(), lost = settled.lost.text();
   if (BattlePhase == 90) {
     if (BetOnLucia == 1) {
-      f["Label7"].set_caption(app::MoneyText(won));
+      f["Label7"].set_caption(won);
       f["T1"].set_text("やったー！");
     }
     if (BetOnSophie == 1) {
-      f["Label7"].set_caption(app::MoneyText(lost));
+      f["Label7"].set_caption(lost);
       f["T1"].set_text("ああ・・・・。");
     }
   }
   if (BattlePhase == 100) {
     if (BetOnLucia == 1) {
-      f["Label7"].set_caption(app::MoneyText(lost));
+      f["Label7"].set_caption(lost);
       f["T1"].set_text("ああ・・・・。");
     }
     if (BetOnSophie == 1) {
-      f["Label7"].set_caption(app::MoneyText(won));
+      f["Label7"].set_caption(won);
       f["T1"].set_text("やったー!");
     }
   }

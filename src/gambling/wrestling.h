@@ -22,7 +22,7 @@ class Form7 final : public game::MoneyScreen {
  public:
   static constexpr const char* kName = "Form7";
   // A won bet pays twice the stake.
-  static constexpr double kWinFactor = 2;
+  static constexpr std::int64_t kWinFactor = 2;
   explicit Form7(app::App& app);
   void Form_Load() override;
   // A close request takes メニューに戻る only when it is offered: never
@@ -106,6 +106,7 @@ inline constexpr StakeRefusals kWrestlingRefusals{
     "冗談はやめて下さい。再度少女を選んで下さい。",
     "冗談はやめて下さい。再度少女を選んで下さい。",
     "配当が払いきれません。再度少女を選んで下さい。",
+    "端数が表示しきれません。再度少女を選んで下さい。",
 };
 
 }  // namespace gambling

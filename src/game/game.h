@@ -12,6 +12,7 @@
 
 #include "app/app.h"
 #include "app/convert.h"
+#include "app/decimal.h"
 #include "app/variant.h"
 
 namespace game {
@@ -19,15 +20,16 @@ namespace game {
 // The most money there can be: 999,999,999 yen.  A money text is at most
 // nine characters long (a fraction's point and digits included), the most
 // the narrowest money label, the wrestling's, shows whole.  A stake whose
-// settlement would write a longer text is refused, the job sets no quiz
-// whose pay could carry the money past the ceiling, and no yen is lost.
+// settlement would pass the ceiling or write a longer text is refused, the
+// job sets no quiz whose pay could carry the money past the ceiling, and no
+// yen is lost.
 inline constexpr std::int64_t kMoneyCeiling = 999'999'999;
 inline constexpr std::size_t kMoneyTextLength = 9;
 
-// Whether an amount's money text fits every money label.
-inline bool MoneyFits(double yen) {
-  return yen >= 0 && yen <= static_cast<double>(kMoneyCeiling) &&
-         app::MoneyText(yen).size() <= kMoneyTextLength;
+// Whether an exact amount's money text fits every money label.
+inline bool MoneyFits(const app::Decimal& yen) {
+  return yen >= app::Decimal(0) && yen <= app::Decimal(kMoneyCeiling) &&
+         yen.text().size() <= kMoneyTextLength;
 }
 
 struct Module1 {

@@ -1,6 +1,7 @@
 #include "hospital/menu.h"
 
 #include "app/convert.h"
+#include "app/decimal.h"
 #include "hospital/department_list.h"
 
 namespace hospital {
@@ -52,13 +53,16 @@ constexpr app::FormDesc kDesc{
 };
 
 // The variant sum of the gate: an empty pay leaves the caption as it is; a
-// number is added to the caption read as a number.  Where a fraction of a yen
+// number is added to the caption read as a number, in exact decimal (the
+// caption is a money text, the pay whole yen).  Where a fraction of a yen
 // would make the sum too long for the money label, the caption counts as its
 // whole yen, as a game's entry counts it.
 std::string AddPay(const std::string& caption, const app::Variant& pay) {
   if (pay.is_empty()) return caption;
-  const double sum = app::Val(caption) + pay.number();
-  if (game::MoneyFits(sum)) return app::MoneyText(sum);
+  const auto paid = app::Decimal::Shown(pay.number());
+  if (const auto held = app::Decimal::Parse(caption); held && paid) {
+    if (const app::Decimal sum = *held + *paid; game::MoneyFits(sum)) return sum.text();
+  }
   return app::MoneyText(static_cast<double>(app::ToWholeYen(caption)) + pay.number());
 }
 }  // namespace

@@ -163,6 +163,9 @@ TEST_F(Menu, PayOnAFractionKeepsTheMoneyTextShort) {
       {"9999998.5", 500, "10000498"},       // 9,999,998 + 500
       {"1234567.25", 100, "1234667"},
       {"999999499", 500, "999999999"},
+      {"41.3", 100, "141.3"},        // the decimal sum of the two texts
+      {"0.3", 500, "500.3"},
+      {"7.1234567", 300, "307"},     // 307.1234567 would be eleven: 7 + 300
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.money);

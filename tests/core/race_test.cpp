@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/convert.h"
+#include "app/decimal.h"
 #include "game_fixture.h"
 
 namespace {
@@ -629,37 +630,40 @@ TEST_F(RaceTest, AllInWinAtOddsEightReachesTheCeilingWholeAndGoesRoundTheMenu) {
 }
 
 TEST_F(RaceTest, StakeWhoseSettlementTheLabelsCantShowIsRefusedAndUndone) {
+  enum Verdict { kStands, kPastCeiling, kTooFine };
   struct Row {
     std::string money, stake;
     int runner;  // table 1: odds 2, 3, 8, 5, 4
-    bool stands;
+    Verdict verdict;
   };
   const Row rows[] = {
-      {"111111111", "111111111", 3, true},   // 9 x money: the ceiling itself
-      {"111111112", "111111112", 3, false},  // one yen more all-in: 8 yen over
-      {"111111112", "111111110", 3, true},   // the largest stake that still fits
-      {"111111112", "111111111", 3, false},  // one yen of stake more
-      {"333333333", "333333333", 1, true},   // odds 2, all-in: the ceiling
-      {"999999999", "1", 1, false},          // at the ceiling
-      {"999999997", "1", 1, true},           // odds 2: just the ceiling
-      {"9999996", "1.5", 1, true},           // loses to 9999994.5: nine characters
-      {"99999996", "1.5", 1, false},         // would lose to 99999994.5: ten
-      {"999999996", "1.5", 1, false},        // the win fits, the loss's fraction doesn't
-      {"500", "2.25", 1, true},
-      {"500", "1.2345678", 1, false},        // 498.7654322
-      {"500", "1.25E2", 1, true},            // 125, however it is typed
+      {"111111111", "111111111", 3, kStands},       // 9 x money: the ceiling itself
+      {"111111112", "111111112", 3, kPastCeiling},  // one yen more all-in: 8 yen over
+      {"111111112", "111111110", 3, kStands},       // the largest stake that still fits
+      {"111111112", "111111111", 3, kPastCeiling},  // one yen of stake more
+      {"333333333", "333333333", 1, kStands},       // odds 2, all-in: the ceiling
+      {"999999999", "1", 1, kPastCeiling},          // at the ceiling
+      {"999999997", "1", 1, kStands},               // odds 2: just the ceiling
+      {"9999996", "1.5", 1, kStands},               // loses to 9999994.5: nine characters
+      {"99999996", "1.5", 1, kTooFine},             // would lose to 99999994.5: ten
+      {"999999996", "1.5", 1, kTooFine},  // the win fits, the loss's fraction doesn't
+      {"500", "2.25", 1, kStands},
+      {"500", "1.2345678", 1, kTooFine},  // 498.7654322
+      {"500", "1.25E2", 1, kStands},      // 125, however it is typed
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.money + " / " + r.stake);
     enter_race(r.money, 1);
     input.answers.push_back(r.stake);
     click("Form6", "C" + std::to_string(r.runner));
-    EXPECT_EQ(race().BetOnRunner[r.runner] == 1, r.stands);
+    EXPECT_EQ(race().BetOnRunner[r.runner] == 1, r.verdict == kStands);
     EXPECT_EQ(text("Form6", "Label20"), r.money);
-    if (r.stands) {
+    const gambling::StakeRefusals& says = gambling::kRaceRefusals[r.runner - 1];
+    if (r.verdict == kStands) {
       EXPECT_LE(text("Form6", "Label21").size(), game::kMoneyTextLength);
     } else {
-      EXPECT_EQ(text("Form6", "T1"), std::string(gambling::kRaceRefusals[r.runner - 1].above_ceiling));
+      EXPECT_EQ(text("Form6", "T1"),
+                std::string(r.verdict == kPastCeiling ? says.above_ceiling : says.too_fine));
       EXPECT_EQ(text("Form6", "Label21"), "");
       EXPECT_FALSE(visible("Form6", "C6"));
       EXPECT_TRUE(visible("Form6", "Command3"));
@@ -688,7 +692,9 @@ TEST_F(RaceTest, EverySettlementOfAStandingBetFitsTheLabels) {
             race().FinishPlace[runner] = win ? 1 : 2;
             race().OddsTableFlag[1] = 1;
             race().Command1_Click();
-            EXPECT_TRUE(game::MoneyFits(app::Val(text("Form6", "Label20"))))
+            const auto settled = app::Decimal::Parse(text("Form6", "Label20"));
+            ASSERT_TRUE(settled) << text("Form6", "Label20");
+            EXPECT_TRUE(game::MoneyFits(*settled))
                 << text("Form6", "Label20");
             EXPECT_LE(text("Form6", "Label20").size(), game::kMoneyTextLength);
           }

@@ -2,6 +2,7 @@
 // bet, the buttons and the message line.
 #include "gambling/stake_input.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,8 @@ const Case kCases[] = {
     {"0", "1", Outcome::AboveMoney, 1},
     {"500", "2.5", Outcome::Stands, 2.5},
     {"500", "300円", Outcome::Stands, 300},
+    {"500", "12abc", Outcome::Stands, 12},  // reading stops where the number does
+    {"500", "1,000", Outcome::Stands, 1},
     {"500", "ひゃく", Outcome::BelowOne, 0},
     {"500", "abc", Outcome::BelowOne, 0},
     {"500", "1 0 0", Outcome::Stands, 100},  // blanks are skipped
@@ -188,6 +191,128 @@ TEST_F(StakeInputTest, MenuButtonHiddenWhileTheBoxIsOpenAndAfterCancelUntilARefu
   EXPECT_EQ(menu_seen, (std::vector<bool>{false, false}));
 }
 
+// --- what a stake settles into -------------------------------------------------
+// The settlement adds and takes away the numbers as the labels show them, in
+// exact decimal, and a stake of at least 1 within the money stands whenever
+// both outcomes can be written whole; a refusal names its true reason.
+
+struct SettleCase {
+  const char* money;  // the screen's money label
+  const char* typed;
+  const char* on;     // race: C1 to C5, runners 1 to 5 (odds table 1: 2 3 8 5 4);
+                      // wrestling: C2 Lucia, C3 Sophie
+  bool wrestling;
+  bool won;
+  const char* refusal;  // T1 after the stake; nullptr when the bet stands
+  const char* after;    // the money label after the settlement
+};
+void PrintTo(const SettleCase& c, std::ostream* os) {
+  *os << (c.wrestling ? "wrestling " : "race ") << c.money << " / " << c.typed << " on " << c.on
+      << (c.won ? " won" : " lost");
+}
+
+constexpr bool kRace = false, kWrestling = true, kWon = true, kLost = false;
+constexpr const char* kStands = nullptr;
+
+const SettleCase kSettleCases[] = {
+    // 41.3 - 41 in doubles is 0.29999999999999716, a text of 17 characters.
+    {"41.3", "41", "C1", kRace, kLost, kStands, "0.3"},
+    {"41.3", "41", "C1", kRace, kWon, kStands, "123.3"},
+    {"326.3", "324", "C2", kRace, kLost, kStands, "2.3"},
+    {"326.3", "324", "C2", kRace, kWon, kStands, "1298.3"},
+    {"100.1", "99.9", "C3", kRace, kLost, kStands, "0.2"},
+    {"100.1", "99.9", "C3", kRace, kWon, kStands, "899.3"},
+    {"100.5", "100", "C4", kRace, kLost, kStands, "0.5"},
+    {"500", "2.5", "C4", kRace, kWon, kStands, "512.5"},
+    {"500", "2.5", "C4", kRace, kLost, kStands, "497.5"},
+    {"500", "500", "C5", kRace, kLost, kStands, "0"},
+    {"500", "500", "C5", kRace, kWon, kStands, "2500"},
+    {"10.7", "10.7", "C1", kRace, kLost, kStands, "0"},
+    {"111111111", "111111111", "C3", kRace, kWon, kStands, "999999999"},
+    // 398.999999999999 is fifteen characters: no label shows it whole.
+    {"400", "1.000000000001", "C1", kRace, kLost,
+     "それでは端数が表示しきれません。再度出走人をクリックして下さい。", nullptr},
+    {"400", "1.000000000001", "C2", kRace, kLost,
+     "そないな端数は表示しきれへんで。再度出走人をクリックしてや。", nullptr},
+    {"400", "1.000000000001", "C3", kRace, kLost,
+     "端数が表示しきれません。再度出走人をクリックして下さい。", nullptr},
+    {"400", "1.000000000001", "C4", kRace, kLost,
+     "端数が表示しきれませんよ。再度出走人をクリックして下さい。", nullptr},
+    {"400", "1.000000000001", "C5", kRace, kLost,
+     "ありゃりゃ？端数が表示しきれませんよ。再度出走人をクリックして下さい。", nullptr},
+    // A whole stake on money whose fraction a win would push past nine
+    // characters: 9999999.5 + 2 is 10000001.5.
+    {"9999999.5", "1", "C1", kRace, kWon, "それでは端数が表示しきれません。再度出走人をクリックして下さい。",
+     nullptr},
+    // A win past the ceiling: 111,111,112 + 8 x 111,111,112.
+    {"111111112", "111111112", "C3", kRace, kWon,
+     "配当が払いきれません。再度出走人をクリックして下さい。", nullptr},
+    {"333333334", "333333334", "C2", kRace, kWon,  // 4 x 333,333,334
+     "そないに勝ったら払いきれへんで。再度出走人をクリックしてや。", nullptr},
+    // Both over the money and past the ceiling: the money comes first.
+    {"999999999", "1000000000", "C1", kRace, kWon,
+     "所持金を越えています。再度出走人をクリックして下さい。", nullptr},
+
+    {"41.3", "41", "C2", kWrestling, kLost, kStands, "0.3"},
+    {"41.3", "41", "C2", kWrestling, kWon, kStands, "123.3"},  // twice the stake
+    {"100.1", "99.9", "C3", kWrestling, kWon, kStands, "299.9"},
+    {"100.1", "99.9", "C3", kWrestling, kLost, kStands, "0.2"},
+    {"500", "2.5", "C3", kWrestling, kWon, kStands, "505"},
+    {"500", "500", "C2", kWrestling, kLost, kStands, "0"},
+    {"333333333", "333333333", "C2", kWrestling, kWon, kStands, "999999999"},
+    {"333333334", "333333334", "C3", kWrestling, kWon,
+     "配当が払いきれません。再度少女を選んで下さい。", nullptr},
+    {"400", "1.000000000001", "C2", kWrestling, kLost,
+     "端数が表示しきれません。再度少女を選んで下さい。", nullptr},
+};
+
+struct StakeSettles : GameFixture, ::testing::WithParamInterface<SettleCase> {};
+
+TEST_P(StakeSettles, ExactlyAsTheLabelsShowTheNumbers) {
+  const SettleCase& c = GetParam();
+  const std::string f = c.wrestling ? "Form7" : "Form6";
+  const std::string money_label = c.wrestling ? "Label7" : "Label20";
+  random.fractions.push_back(app::ScriptedRandom::For(0, 40));  // the race's odds table 1
+  to_menu();
+  click("Form4", c.wrestling ? "Label7" : "Label6");
+  form(f)[money_label].set_caption(c.money);
+  input.answers.push_back(c.typed);
+  click(f, c.on);
+
+  EXPECT_EQ(text(f, money_label), c.money);
+  if (c.refusal) {
+    EXPECT_EQ(text(f, "T1"), c.refusal);
+    EXPECT_FALSE(visible(f, c.wrestling ? "C1" : "C6")) << "the start stays hidden";
+    EXPECT_TRUE(visible(f, c.wrestling ? "C6" : "Command3")) << "the way back is offered";
+    return;
+  }
+  if (c.wrestling) {
+    auto& w = game.form<gambling::Form7>();
+    ASSERT_TRUE((c.on == std::string("C2") ? w.BetOnLucia : w.BetOnSophie) == 1);
+    // The match is over: the girl bet on has won or lost.
+    w.BattlePhase = (c.on == std::string("C2")) == c.won ? 90 : 100;
+    w["C1"].set_visible(false);
+    w["C4"].set_visible(true);
+    ASSERT_TRUE(click(f, "C4"));
+  } else {
+    auto& r = game.form<Form6>();
+    const int runner = c.on[1] - '0';
+    ASSERT_TRUE(r.BetOnRunner[runner] == 1);
+    ASSERT_TRUE(r.OddsTableFlag[1] == 1);
+    // The race is over: the runner bet on came in first or second.
+    r.FinishPlace[runner] = c.won ? 1 : 2;
+    r["C6"].set_visible(false);
+    r["Command1"].set_visible(true);
+    ASSERT_TRUE(click(f, "Command1"));
+  }
+  EXPECT_EQ(text(f, money_label), c.after);
+  // And the menu takes the text back as it is.
+  ASSERT_TRUE(click(f, c.wrestling ? "C6" : "Command3"));
+  EXPECT_EQ(text("Form4", "Label1"), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settlements, StakeSettles, ::testing::ValuesIn(kSettleCases));
+
 // The same routine on the wrestling's controls and texts, on a stand-in form
 // with just the controls the routine touches.
 class WrestlingLike final : public app::Form {
@@ -216,7 +341,7 @@ TEST(StakeInputWrestling, CancelOffersTheMenuAgainAndRefusalsUseTheGirlsLine) {
   app::Variant lucia, sophie, stake_text, stake, money_at_bet;
   auto run = [&](app::Variant& flag, const char* typed) {
     input.answers.push_back(typed);
-    gambling::StakeInput(f, gambling::kWrestlingStake, gambling::kWrestlingRefusals, 2.0, flag,
+    gambling::StakeInput(f, gambling::kWrestlingStake, gambling::kWrestlingRefusals, 2, flag,
                          stake_text, stake, money_at_bet);
   };
 

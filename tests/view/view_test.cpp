@@ -4,7 +4,11 @@
 // text box in the real font.
 #include <gtest/gtest.h>
 
+#include "game_view.h"
+
 #include <QApplication>
+#include <QDir>
+#include <QThread>
 #include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
@@ -25,18 +29,7 @@
 
 namespace {
 
-struct ViewFixture : ::testing::Test {
-  app::VirtualClock clock;
-  app::MixedRandom random;
-  app::ScriptedInput input;
-  game::Game game{clock, random, nullptr, input};
-  std::unique_ptr<app::qt::View> view;
-  ViewFixture() {
-    screens::RegisterForms(game);
-    view = std::make_unique<app::qt::View>(game);
-    screens::StartUp(game);
-    view->sync();
-  }
+struct ViewFixture : GameView {
 };
 
 TEST_F(ViewFixture, TitleWindowMirrorsTheLayout) {
@@ -224,7 +217,7 @@ TEST_F(ViewFixture, TheLongestMoneyReadsWholeInEveryMoneyLabel) {
   for (const Label& m : labels) {
     for (const std::string& money : {longest, std::string("8888888.8"), std::string("1000000.5")}) {
       SCOPED_TRACE(std::string(m.form) + "." + m.label + " " + money);
-      ASSERT_TRUE(game::MoneyFits(app::Val(money)));
+      ASSERT_TRUE(game::MoneyFits(*app::Decimal::Parse(money)));
       game.form(m.form)[m.label].set_caption(money);
       view->sync();
       QWidget* w = view->window(m.form);
@@ -312,6 +305,25 @@ TEST_F(ViewFixture, EveryPictureNamedByAScreenExists) {
   }
   EXPECT_GT(checked, 60);
   EXPECT_THROW(app::qt::Picture("no_such_picture"), std::logic_error);
+}
+
+// The view decodes every picture on a thread of its own once the event
+// loop runs, so that a screen full of pictures shows on its first visit
+// without decoding them; the thread then ends, and a picture taken from it
+// is the picture itself, pixel for pixel.
+TEST_F(ViewFixture, PicturesDecodedAheadAreThePicturesThemselvesAndTheThreadEnds) {
+  auto threads = [] { return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs |
+                                                                             QDir::NoDotAndDotDot).size(); };
+  const auto before = threads();
+  QCoreApplication::processEvents();  // the decoder starts
+  for (int i = 0; i < 500 && threads() > before; ++i) QThread::msleep(10);
+  EXPECT_EQ(threads(), before) << "the decoder thread is still there after 5 s";
+  for (const char* id : {"wrestling_p01", "race_track", "race_r3_f4", "nurse"}) {
+    const QImage ahead = app::qt::Picture(id).toImage();
+    const QImage loaded = QImage(QStringLiteral(":/pictures/%1.png").arg(id)).convertToFormat(ahead.format());
+    EXPECT_FALSE(ahead.isNull()) << id;
+    EXPECT_EQ(ahead, loaded) << id;
+  }
 }
 
 // Every picture box is opaque to the frame: its picture covers what it

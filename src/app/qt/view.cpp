@@ -7,7 +7,9 @@
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QDir>
 #include <QHash>
+#include <QImage>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,7 +21,10 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
+#include <atomic>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace app::qt {
@@ -232,14 +237,45 @@ void UseClassicLook() {
   QApplication::setPalette(ClassicPalette());
 }
 
+namespace {
+
+// Sharp on high-density screens: the pictures drawn at twice their size.
+bool Dense() { return qApp && qApp->devicePixelRatio() > 1.0; }
+
+QString PicturePath(const QString& key, bool dense) {
+  return QStringLiteral(":/pictures/%1%2.png").arg(key, dense ? "@2x" : "");
+}
+
+// Pictures decoded ahead of their first show by the view's decoder thread,
+// each handed over once to Picture(), which keeps it from then on.
+struct DecodedAhead {
+  std::mutex mu;
+  QHash<QString, QImage> images;  // by resource path
+  std::optional<QImage> take(const QString& path) {
+    std::lock_guard lock(mu);
+    auto it = images.find(path);
+    if (it == images.end()) return std::nullopt;
+    QImage image = std::move(*it);
+    images.erase(it);
+    return image;
+  }
+};
+DecodedAhead& Ahead() {
+  static DecodedAhead ahead;
+  return ahead;
+}
+
+}  // namespace
+
 QPixmap Picture(const std::string& id) {
   static QHash<QString, QPixmap> cache;
   if (id.empty()) return {};
   const QString key = Q(id);
   if (auto it = cache.constFind(key); it != cache.constEnd()) return *it;
-  // Sharp on high-density screens: the picture drawn at twice its size.
-  const bool dense = qApp && qApp->devicePixelRatio() > 1.0;
-  QPixmap pm(QStringLiteral(":/pictures/%1%2.png").arg(key, dense ? "@2x" : ""));
+  const bool dense = Dense();
+  const QString path = PicturePath(key, dense);
+  std::optional<QImage> ready = Ahead().take(path);
+  QPixmap pm = ready ? QPixmap::fromImage(std::move(*ready)) : QPixmap(path);
   // A name without a picture is a fault of the screen that names it: say so
   // rather than show an empty box.
   if (pm.isNull()) throw std::logic_error("no picture " + id);
@@ -317,6 +353,10 @@ class FormWindow final : public QWidget {
     }
     if (place_ && windowHandle()) windowHandle()->setPosition(*place_);
     show();
+    // Each time the screen opens, the focus starts on the button that moves
+    // it on, not in the text box first in the tab order, nor on a button the
+    // last visit left it on.
+    if (QWidget* b = widgets_of(form_.opening_focus())) b->setFocus(Qt::ActiveWindowFocusReason);
   }
 
  protected:
@@ -499,7 +539,49 @@ class FormWindow final : public QWidget {
   friend class View;
 };
 
-View::View(App& app) : app_(app) {
+// Decodes every picture of the program on a thread of its own, once the
+// first screen is up: a screen full of pictures (the wrestling's two dozen,
+// the race's fifty runners) then shows on its first visit as fast as on a
+// later one, instead of decoding them between the click and the paint.  The
+// thread ends when it is done, or at once when the view goes.
+class PictureDecoder {
+ public:
+  PictureDecoder() = default;
+  ~PictureDecoder() {
+    stop_ = true;
+    if (thread_.joinable()) thread_.join();
+  }
+  void start() {
+    if (thread_.joinable()) return;
+    const bool dense = Dense();
+    QStringList paths;
+    for (const QString& name : QDir(QStringLiteral(":/pictures")).entryList(QDir::Files)) {
+      if (name.endsWith(QLatin1String("@2x.png")) != dense) continue;
+      paths << QStringLiteral(":/pictures/") + name;
+    }
+    thread_ = std::thread([this, paths] {
+      for (const QString& path : paths) {
+        if (stop_) return;
+        QImage image(path);
+        if (image.isNull()) continue;  // Picture() says so when a screen asks for it
+        // The form the screen draws in, so that showing it converts nothing.
+        image = std::move(image).convertToFormat(image.hasAlphaChannel()
+                                                     ? QImage::Format_ARGB32_Premultiplied
+                                                     : QImage::Format_RGB32);
+        std::lock_guard lock(Ahead().mu);
+        Ahead().images.insert(path, std::move(image));
+      }
+    });
+  }
+
+ private:
+  std::atomic<bool> stop_ = false;
+  std::thread thread_;
+};
+
+View::View(App& app) : app_(app), decoder_(std::make_unique<PictureDecoder>()) {
+  // Once the event loop runs, that is after the first screen is shown.
+  QTimer::singleShot(0, this, [this] { decoder_->start(); });
   pump_.setSingleShot(true);
   pump_.setTimerType(Qt::PreciseTimer);
   QObject::connect(&pump_, &QTimer::timeout, this, [this] { AtSlot([this] { tick(); }); });

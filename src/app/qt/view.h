@@ -30,6 +30,7 @@ void UseClassicLook();
 QPalette ClassicPalette();
 
 class FormWindow;
+class PictureDecoder;
 
 class View : public QObject {
  public:
@@ -47,6 +48,7 @@ class View : public QObject {
   App& app_;
   std::map<std::string, std::unique_ptr<FormWindow>, std::less<>> windows_;
   QTimer pump_;
+  std::unique_ptr<PictureDecoder> decoder_;
 };
 
 // The input box: a modal dialogue with the prompt, the title, OK and Cancel.
