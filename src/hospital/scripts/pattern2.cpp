@@ -80,7 +80,7 @@ constexpr dialogue::Turn kPattern2Turns[] = {
     turn(41, {"もちろんじゃ。つまり補語になるのは「名詞」か「形容詞」ということじゃ。"}),
     turn(42, {REPLY1}),
     turn(43, {"My dream is to be a doctor. の to be a doctor も、名詞の働きで補語じゃ。",
-              "This book is of great use. の of great use（= very useful）も補語じゃ。",
+              "This is of great use. の of great use（= very useful）も、形容詞の働きで補語じゃ。",
               "be動詞の現在形は、I なら am、you なら are、they など複数でも are じゃ。",
               "どの形でも「～である」の意味なら、後ろに補語を連れて来るのじゃ。"}),
     turn(44, {REPLY1 "じゃあ be動詞は、単純に「補語を連れて来る動詞」として",
