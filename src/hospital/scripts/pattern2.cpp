@@ -121,7 +121,7 @@ constexpr dialogue::Turn kPattern2Turns[] = {
     turn(58, {"これらは全て S is C. の仲間達なんですね。"}),
     turn(59, {"そうじゃ。意味は違っても、構造はどれも S V C の第２文型で S = C じゃ。",
               "He met a doctor. なら he ≠ a doctor で、S V O の第３文型じゃ。",
-              "同じ look でも look at her の her は前置詞 at の目的語で、O には数えん。",
+              "同じ look でも I looked at her. の her は前置詞 at の目的語で、O には数えん。",
               "じゃから第１文型と見る。look at を１つの他動詞と見る本でも補語はないぞ。",
               "補語をとる動詞を覚えれば、もう第２文型で苦しむことはないじゃろう。"}),
     turn(60, {"先生、おかげですっかり気分がよくなりました。どうもありがとう",
