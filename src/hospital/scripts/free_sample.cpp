@@ -85,7 +85,7 @@ constexpr dialogue::Turn kFreeSampleTurns[] = {
               "こりゃ！年寄りを乗せるでない！"}),
     turn(46, {"はぁ・・・、しょせんはタダのサービス診療か・・・。"}),
     turn(47, {"お前さんは、この to を to不定詞の to と勘違いしておるようじゃな。",
-              "look forward to の to は「前置詞」で、to the party とも言えるのじゃ。",
+              "look forward to の to は「前置詞」で、look forward to the party とも言えるのじゃ。",
               "to不定詞の to も、もとをたどれば前置詞なのじゃが、使い方が",
               "違うから、別のものとして扱われておる。",
               "従って、もう一度言うと、この to は通常の「前置詞」じゃ。"}),
