@@ -107,7 +107,7 @@ constexpr dialogue::Turn kAuxiliaryTurns[] = {
     turn(41, {"そうよ（時制の一致は別）。ふつうは was[were] allowed to -do- を使うの。",
               "He was allowed to go home.（彼は家に帰ることを許された。）"}),
     turn(42, {REPLY2 REPLY1}),
-    turn(43, {"許可の否定はふつう may not（不許可）か must not（禁止）。答えは目上の言い方よ。",
+    turn(43, {"許可の may の否定はふつう may not（不許可）か must not（禁止）。目上が言う答えよ。",
               "May I go home now ?（もう家に帰ってもいいですか？）",
               "― Yes, you may.（ええ、よろしい。）",
               "― No, you may[must] not.（いいえ、いけません。）"}),
