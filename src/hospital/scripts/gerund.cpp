@@ -233,7 +233,7 @@ constexpr dialogue::Turn kGerundTurns[] = {
               "（忘れずにその手紙を出しなさい。）",
               "(= Don't forget to mail the letter.)"}),
     turn(90, {REPLY1}),
-    turn(91, {"次は forget だ。forget ～ing は I'll never forget ～ing の形でよく使う。",
+    turn(91, {"次は forget だ。forget ～ing は主に I'll never forget ～ing のような否定文で使う。",
               "He has forgotten coming here.（彼はここに来たことを忘れている。）",
               "Don't forget to call me again.",
               "（忘れずにまた電話してね。）"}),
