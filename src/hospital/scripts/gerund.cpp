@@ -260,7 +260,7 @@ constexpr dialogue::Turn kGerundTurns[] = {
               "「～したい気がする」という意味ですね。" REPLY2}),
     turn(99, {"次に、cannot help ～ing「～せざるをえない」（＝～せずにはいられない）だ。",
               "I cannot help refusing your proposal.",
-              "（あなたの提案を断らずにはいられない。）",
+              "（あなたの提案を断らざるをえない。）",
               "= I cannot (help) but refuse your proposal."}),
     turn(100, {"cannot help ～ing = cannot (help) but -do- で、",
                "「～せざるをえない」という意味ですか。" REPLY1}),
