@@ -270,7 +270,7 @@ constexpr dialogue::Turn kGerundTurns[] = {
                "= As soon as I arrived in Osaka, I called him."}),
     turn(102, {"on ～ing = as soon as -S+V- で、「～するやいなや」ですね。",
                REPLY2}),
-    turn(103, {"まだあるぞ。It goes without saying that -S+V-「・・・は言うまでもない」",
+    turn(103, {"まだあるぞ。It goes without saying that -S+V-「・・・は言うまでもない」だ。",
                "It goes without saying that necessity is the mother of invention.",
                "（「必要は発明の母」であることは言うまでもない。）",
                "= It is needless to say that necessity is the mother of invention."}),
