@@ -39,7 +39,7 @@ constexpr dialogue::Turn kPattern3Turns[] = {
     turn(17, {"このように、前置詞の力を借りなくても、直接「名詞」を連れて来る",
               "ことができる動詞を「他動詞」と呼ぶのじゃ。"}),
     turn(18, {REPLY1}),
-    turn(19, {"そして、他動詞が連れて来る名詞を「目的語」、英語では object と言う。",
+    turn(19, {"そして、他動詞が連れて来る名詞を「目的語」、英語では object と言うのじゃ。",
               "他動詞が目的語を１つだけとり、「補語」のない文が S V O、第３文型じゃ。",
               "She visited Osaka. なら Osaka が visited の目的語で、she ≠ Osaka じゃ。",
               "He became a doctor. は he = a doctor で、補語をとる become は他動詞ではないぞ。"}),
