@@ -177,14 +177,14 @@ constexpr dialogue::Turn kRelativeAdverbTurns[] = {
 
     // The relative adverb and the Kitty theorem.
     turn(77, {"できるとも。前置詞と関係代名詞を１語で兼ねるものを「関係副詞」と言う。",
-              "例えば、さっきの文の in which は、関係副詞の where に変えられる。",
+              "先行詞 the city は場所じゃから、さっきの in which は where に変えられる。",
               "Osaka is the city where I was born.",
               "where は節の中で「そこで」などの副詞の働きをするから、こう呼ぶのじゃ。",
-              "節から関係副詞を除くと欠けのない文、which を除くと名詞が欠けた文じゃ。"}),
+              "where の後ろは欠けのない文、which の後ろは in の目的語が欠けた文じゃ。"}),
     turn(78, {"あっ、in which の２語が、where の１語になっていますね！",
               "ということは、where １語で、",
               "前置詞と関係代名詞の両方の役目をしているんですね。"}),
-    turn(79, {"その通りじゃ。この場合は where = in which",
+    turn(79, {"その通りじゃ。先行詞が物の the pen などなら使えんが、ここでは where = in which",
               "と言えるのじゃ。つまり「関係副詞　＝　前置詞＋関係代名詞」と考えて",
               "よいのじゃ。これを「キティちゃんの定理」と呼ぶのじゃ。"}),
     turn(80, {"先生、どうして今度は「キティちゃん」なんですか？"}),
