@@ -204,11 +204,11 @@ constexpr dialogue::Turn kNounClauseTurns[] = {
               "（私は彼に、来るつもりかどうか尋ねた。）"}),
     turn(84, {REPLY1 "でも先生、if と whether が同じ意味なら、",
               "どう使い分ければいいんですか？"}),
-    turn(85, {"if の方がくだけた言い方で、会話でよく使われるわ。",
-              "whether or not と続けるときは whether だけ。ただ、話し言葉では",
-              "if ～ or not の形も使われるわね。それから、whether節は主語になれるの。",
-              "ただ、文頭に置くと座りが悪いから、形式主語の It を使うのがふつうよ。",
-              "if節は文頭の主語にならず、前置詞の後ろにも置けないの。覚えておいてね。"}),
+    turn(85, {"if の方がくだけた言い方で、会話でよく使われるわ。whether or not と",
+              "続けるときは whether だけ。ただ、話し言葉では if ～ or not の形も使うわね。",
+              "whether節は主語になれるけど、文頭では座りが悪いから、形式主語の It がふつう。",
+              "if節は文頭の主語にならず、前置詞の後ろにも置けないわ。補語のときも、",
+              "The important thing is whether ～ のように、ふつうは whether を使うの。"}),
     turn(86, {REPLY1 " 名詞節はこれで全部ですか？"}),
 
     // Interrogatives and the indirect question.
