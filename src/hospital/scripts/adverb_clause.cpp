@@ -139,7 +139,7 @@ constexpr dialogue::Turn kAdverbClauseTurns[] = {
               "形容詞を置くのよ。例を挙げるわ。",
               "Young as he is, he is brave.（彼は若いけれども、勇敢だ。）"}),
     turn(60, {"Young as he is・・・。he is young の young が前に出るのに注意ですね。"}),
-    turn(61, {"そうよ。名詞なら Child as he was のように無冠詞で前に出すの。かたい表現よ。"}),
+    turn(61, {"そうよ。副詞や無冠詞の名詞（Child as he was）も前に出るわ。かたい表現よ。"}),
     turn(62, {"わかりました。"}),
     turn(63, {"最後は「範囲」よ。as far as と so far as は、",
               "「～する限りでは」の意味で、程度の範囲を表すわ。",
