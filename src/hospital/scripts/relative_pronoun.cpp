@@ -89,7 +89,7 @@ constexpr dialogue::Turn kRelativePronounTurns[] = {
               "  ↓          ↓           ↓",
               "the boy   whom        I know "}),
     turn(47, {"これで the boy whom I know の完成じゃ。whom は省略してよく、",
-              "ふだんは the boy I know が多い。会話では the boy who I know もあるぞ。"}),
+              "ふだんの会話では the boy I know が多く、the boy who I know も使うぞ。"}),
     turn(48, {REPLY1}),
     turn(49, {"＜は＞の who を「主格」、＜の＞の whose を「所有格」、＜を＞の whom を",
               "「目的格」と言う。助詞は目安で、「少年に会った」の＜に＞も目的格じゃ。",
