@@ -180,7 +180,7 @@ constexpr dialogue::Turn kRelativeAdverbTurns[] = {
               "先行詞 the city は場所じゃから、さっきの in which は where に変えられる。",
               "Osaka is the city where I was born.",
               "where は節の中で「そこで」などの副詞の働きをするから、こう呼ぶのじゃ。",
-              "where の後ろは欠けのない文、which I was born in は in の目的語が欠けておる。"}),
+              "where の後は欠けのない文じゃが、which I was born in は in の目的語が欠けておる。"}),
     turn(78, {"あっ、in which の２語が、where の１語になっていますね！",
               "ということは、where １語で、",
               "前置詞と関係代名詞の両方の役目をしているんですね。"}),
