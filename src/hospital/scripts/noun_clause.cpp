@@ -177,7 +177,7 @@ constexpr dialogue::Turn kNounClauseTurns[] = {
               "名詞節を導く接続詞はあるんですか？"}),
 
     // if and whether.
-    turn(71, {"あるわよ。残るは if と whether の２つだけね。"}),
+    turn(71, {"あるわよ。主なものは if と whether の２つね。"}),
     turn(72, {"if ですか？if は「もし～なら」という意味ですよね？"}),
     turn(73, {"それは副詞節を導く if の意味ね。名詞節を導く if の意味は、",
               "「～かどうか」よ。whether も同じく「～かどうか」よ。"}),
