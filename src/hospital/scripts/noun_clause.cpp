@@ -268,8 +268,8 @@ constexpr dialogue::Turn kNounClauseTurns[] = {
                "名詞節の if ですね！"}),
     turn(109, {"そうよ、あの if よ。例えば that she can speak English のように",
                "that で始まる名詞節は、元々は平叙文だったことを表しているの。",
-               "それに対して、if や whether で始まる名詞節は、元々は疑問詞のない",
-               "疑問文だったことを表しているのよ。つまり、that か if かを見れば、",
+               "それに対して、if や whether で始まる名詞節は、元々は",
+               "疑問詞のない疑問文だったことを表しているのよ。つまり、that か if かを見れば、",
                "元の文が平叙文だったのか疑問文だったのかがわかるというわけね。"}),
 
     // The farewell.
