@@ -78,7 +78,7 @@ constexpr dialogue::Turn kAdverbClauseTurns[] = {
     turn(33, {"次は「条件」。if（もし～なら）、unless（～しない限り）などの副詞節よ。",
               "If it is fine tomorrow, we'll go on a picnic.",
               "（明日晴れたら、ピクニックに行こう。）",
-              "明日でも is。未来完了の代わりは現在完了で、when I have read it（読み終えたら）ね。"}),
+              "明日のことでも is。未来完了も現在完了にして、when I have read it（読み終えたら）ね。"}),
     turn(34, {REPLY1}),
     turn(35, {"「時」や「条件」を表す副詞節の中で未来の内容を表現するときは、注意してね。"}),
     turn(36, {"わかりました。名詞節の if（～かどうか）なら、未来は will ですよね。"}),
