@@ -82,7 +82,7 @@ constexpr dialogue::Turn kAdverbClauseTurns[] = {
     turn(34, {REPLY1}),
     turn(35, {"「時」や「条件」を表す副詞節の中で未来の内容を表現するときは、注意してね。"}),
     turn(36, {"わかりました。名詞節の if（～かどうか）なら、未来は will ですよね。"}),
-    turn(37, {"そうよ。主語の意志の will なら、If you will ～（～してくれるなら）のように使えるわ。",
+    turn(37, {"そうよ。条件の if でも、主語の意志の will なら If you will ～（～してくれるなら）と言うわ。",
               "じゃあ次は「原因・理由」。主なものは because, since, as, now (that) ね。"}),
     turn(38, {REPLY2}),
     turn(39, {"He is absent because he is ill.（彼は病気なので欠席している。）",
