@@ -177,7 +177,7 @@ constexpr dialogue::Turn kNounClauseTurns[] = {
               "名詞節を導く接続詞はあるんですか？"}),
 
     // if and whether.
-    turn(71, {"あるわよ。残るは if と whether の２つだけね。"}),
+    turn(71, {"あるわよ。主なものは if と whether の２つね。"}),
     turn(72, {"if ですか？if は「もし～なら」という意味ですよね？"}),
     turn(73, {"それは副詞節を導く if の意味ね。名詞節を導く if の意味は、",
               "「～かどうか」よ。whether も同じく「～かどうか」よ。"}),
@@ -204,11 +204,11 @@ constexpr dialogue::Turn kNounClauseTurns[] = {
               "（私は彼に、来るつもりかどうか尋ねた。）"}),
     turn(84, {REPLY1 "でも先生、if と whether が同じ意味なら、",
               "どう使い分ければいいんですか？"}),
-    turn(85, {"if の方がくだけた言い方で、会話でよく使われるわ。",
-              "whether or not と続けるときは whether だけ。ただ、話し言葉では",
-              "if ～ or not の形も使われるわね。それから、whether節は主語になれるの。",
-              "ただ、文頭に置くと座りが悪いから、形式主語の It を使うのがふつうよ。",
-              "if節は文頭の主語にならず、前置詞の後ろにも置けないの。覚えておいてね。"}),
+    turn(85, {"if の方がくだけた言い方で、会話でよく使われるわ。whether or not と",
+              "続けるときは whether だけ。ただ、話し言葉では if ～ or not の形も使うわね。",
+              "whether節は主語になれるけど、文頭では座りが悪いから、形式主語の It がふつう。",
+              "if節は文頭の主語にならず、前置詞の後ろにも置けないわ。補語のときも、",
+              "The important thing is whether ～ のように、ふつうは whether を使うの。"}),
     turn(86, {REPLY1 " 名詞節はこれで全部ですか？"}),
 
     // Interrogatives and the indirect question.
@@ -268,8 +268,8 @@ constexpr dialogue::Turn kNounClauseTurns[] = {
                "名詞節の if ですね！"}),
     turn(109, {"そうよ、あの if よ。例えば that she can speak English のように",
                "that で始まる名詞節は、元々は平叙文だったことを表しているの。",
-               "それに対して、if や whether で始まる名詞節は、元々は疑問詞のない",
-               "疑問文だったことを表しているのよ。つまり、that か if かを見れば、",
+               "それに対して、if や whether で始まる名詞節は、元々は",
+               "疑問詞のない疑問文だったことを表しているのよ。つまり、that か if かを見れば、",
                "元の文が平叙文だったのか疑問文だったのかがわかるというわけね。"}),
 
     // The farewell.
