@@ -41,7 +41,7 @@ void Form::hide() {
   visible_ = false;
 }
 
-std::string Form::opening_focus() const {
+std::string Form::focus_button() const {
   for (const auto& c : controls_)
     if (c->kind() == Kind::Button && c->visible() && c->enabled()) return c->name();
   return {};

@@ -70,12 +70,15 @@ class Form {
   // The form's multimedia control (each form has at most one).
   Media& media();
 
-  // The control that takes the keyboard focus when the form is shown: its
-  // first button in tab order (the layout's) that can be pressed, visible
-  // and enabled, so that Enter moves the screen on (入る at a consultation's
-  // door, 問　　題 at the job) rather than adding lines to a speech box
-  // before it.  Empty when no button can be pressed.
-  std::string opening_focus() const;
+  // The button that moves the screen on, which takes the keyboard focus when
+  // the form is shown and whenever the button that has it can no longer be
+  // pressed: the first button in tab order (the layout's) that can be
+  // pressed, visible and enabled.  So Enter goes in at a consultation's door
+  // (入る), sets the job's question (問　　題), passes the turn from 話す to
+  // 相手が話す and settles a race (精　　算) rather than adding lines to a
+  // speech box before them; a screen wants another button first by laying
+  // it out first.  Empty when no button can be pressed.
+  std::string focus_button() const;
 
   // Controls in layout order (for views).
   const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }

@@ -1,17 +1,21 @@
 // Where the keyboard focus starts when a screen opens: on the button that
-// moves it on, whatever text box comes before it, on every visit.
+// moves it on, whatever text box comes before it, on every visit.  And where
+// it goes as the screen moves on: the turns of a dialogue, one after the
+// other, and out.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "game_fixture.h"
+#include "hospital/consultation.h"
+#include "hospital/scripts/scripts.h"
 
 namespace {
 
 struct OpeningFocus : GameFixture {
   // The button the focus starts on, as "name caption", or "" for none.
   std::string focus(const std::string& form_name) {
-    const std::string name = form(form_name).opening_focus();
+    const std::string name = form(form_name).focus_button();
     return name.empty() ? "" : name + " " + form(form_name)[name].caption();
   }
   // Talks the reception through to its last button and on to the sample.
@@ -86,6 +90,37 @@ TEST_F(OpeningFocus, TheGamesStartOnTheirFirstBet) {
   gate();
   click("Form4", "Label7");
   EXPECT_EQ(focus("Form7"), "C2 ルシア");
+}
+
+// A player who only ever presses the button with the focus hears every turn
+// of a dialogue in order and leaves by its last button, not before.
+TEST_F(OpeningFocus, EnterAloneTalksEveryDialogueThroughAndOut) {
+  // The buttons pressed until the screen is left.
+  auto talk = [this](const std::string& name) {
+    std::string pressed;
+    for (int i = 0; i < 400 && form(name).visible(); ++i) {
+      const std::string b = form(name).focus_button();
+      if (b.empty()) return pressed + " and no button";
+      pressed += b + " ";
+      click(name, b);
+    }
+    return pressed;
+  };
+  auto turns = [](std::size_t n) {
+    std::string s;
+    for (std::size_t i = 0; i < n; ++i) s += i % 2 == 0 ? "C1 " : "C2 ";
+    return s;
+  };
+  click("Form1", "Label2");
+  EXPECT_EQ(talk("Form2"), turns(hospital::scripts::kReception.size()) + "C4 ");
+  EXPECT_EQ(screen(), "Form8");
+  for (const hospital::ConsultationSetup* s : hospital::AllConsultations()) {
+    const std::string name(s->desc.name);
+    for (app::Form* other : game.created()) other->hide();
+    form(name).show();
+    EXPECT_EQ(talk(name), "C3 " + turns(s->script.size()) + "C4 ") << name;
+    EXPECT_EQ(screen(), s->free_sample ? "Form1" : "Form4") << name;
+  }
 }
 
 }  // namespace

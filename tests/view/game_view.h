@@ -1,5 +1,6 @@
 // A fresh game with its Qt view, on the offscreen platform and a virtual
-// clock: the title shown and its window drawn.
+// clock: the title shown and its window drawn.  The input box answers from a
+// script (GameView) or is the view's own dialogue (GameViewWith<InputBox>).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,16 +11,19 @@
 #include "app/qt/view.h"
 #include "game/game.h"
 
-struct GameView : ::testing::Test {
+template <class Input>
+struct GameViewWith : ::testing::Test {
   app::VirtualClock clock;
   app::MixedRandom random;
-  app::ScriptedInput input;
+  Input input;
   game::Game game{clock, random, nullptr, input};
   std::unique_ptr<app::qt::View> view;
-  GameView() {
+  GameViewWith() {
     screens::RegisterForms(game);
     view = std::make_unique<app::qt::View>(game);
     screens::StartUp(game);
     view->sync();
   }
 };
+
+using GameView = GameViewWith<app::ScriptedInput>;

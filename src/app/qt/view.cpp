@@ -30,6 +30,9 @@
 namespace app::qt {
 namespace {
 
+// A button the player can press: shown and enabled.
+bool Pressable(const QWidget* b) { return b->isEnabled() && !b->isHidden(); }
+
 int Px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
 QRect Rect(const Control& c) { return {Px(c.left()), Px(c.top()), Px(c.width()), Px(c.height())}; }
 QColor Color(Rgb c) { return QColor(c.r, c.g, c.b); }
@@ -323,21 +326,26 @@ class FormWindow final : public QWidget {
       form_rev_ = form_.revision();
       resize_client();
     }
-    // The keyboard focus follows the turn: when the focused button can no
-    // longer be pressed, the first button that has just become pressable
-    // takes the focus (話す hands it to 相手が話す and back, 問題 to the
-    // answers), not whatever button the tab order reaches next.
     QWidget* focused = qobject_cast<QPushButton*>(focusWidget());
-    QWidget* opened = nullptr;
-    auto pressable = [](QWidget* b) { return b->isEnabled() && !b->isHidden(); };
+    const bool waiting = !focusWidget();
     for (auto& [c, w] : widgets_) {
       if (!force && revisions_[c] == c->revision()) continue;
       revisions_[c] = c->revision();
-      const bool was = w && pressable(w);
       apply(*c, w);
-      if (c->kind() == Kind::Button && !was && pressable(w) && !opened) opened = w;
     }
-    if (focused && !pressable(focused) && opened) opened->setFocus(Qt::TabFocusReason);
+    // The keyboard focus goes on with the game: when the focused button can
+    // no longer be pressed (話す hands the turn to 相手が話す, 出　　走 sets
+    // the runners off), it goes to the button that moves the screen on, not
+    // to whatever the tab order reaches next.  While there is none (a race
+    // runs, a bout's exchange is fought) no control holds it, and the first
+    // button that can be pressed again (精　　算, バトル開始) takes it.
+    if ((focused && !Pressable(focused)) || waiting) {
+      if (QWidget* b = widgets_of(form_.focus_button())) {
+        b->setFocus(Qt::TabFocusReason);
+      } else if (QWidget* f = focusWidget()) {
+        f->clearFocus();
+      }
+    }
   }
 
   // Hides the window when its form is hidden (`showing` false), or shows it
@@ -356,7 +364,7 @@ class FormWindow final : public QWidget {
     // Each time the screen opens, the focus starts on the button that moves
     // it on, not in the text box first in the tab order, nor on a button the
     // last visit left it on.
-    if (QWidget* b = widgets_of(form_.opening_focus())) b->setFocus(Qt::ActiveWindowFocusReason);
+    if (QWidget* b = widgets_of(form_.focus_button())) b->setFocus(Qt::ActiveWindowFocusReason);
   }
 
  protected:
@@ -402,6 +410,11 @@ class FormWindow final : public QWidget {
         break;
       }
       case Kind::TextBox: {
+        // The text boxes show the game's speech and messages: Tab and the
+        // focus going on with the game pass them by, so that no key meant
+        // for a button types into them and no text shows selected (a line
+        // edit selects all it holds when Tab brings the focus).  A click
+        // still puts the caret there.
         if (d.multiline) {
           auto* t = new QPlainTextEdit(this);
           t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -410,6 +423,7 @@ class FormWindow final : public QWidget {
           // Tab moves on to the buttons, as in every text box of the
           // platform, instead of typing a tab into the speech.
           t->setTabChangesFocus(true);
+          t->setFocusPolicy(Qt::ClickFocus);
           t->document()->setDocumentMargin(2);
           QObject::connect(t, &QPlainTextEdit::textChanged, t, [this, t, &c] {
             if (!syncing_) {
@@ -421,6 +435,7 @@ class FormWindow final : public QWidget {
           w = t;
         } else {
           auto* t = new QLineEdit(this);
+          t->setFocusPolicy(Qt::ClickFocus);
           QObject::connect(t, &QLineEdit::textEdited, t, [&c](const QString& s) {
             const_cast<Control&>(c).set_text_from_view(s.toStdString());
           });
