@@ -33,10 +33,12 @@ using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
 // One track: program 0, a C major chord held for `ticks` (120 a beat, at
-// 120 beats a minute: 480 ticks are 2 s).
-std::vector<unsigned char> ChordMidi(unsigned ticks) {
-  std::vector<unsigned char> track = {0x00, 0xC0, 0x00,  // piano
-                                      0x00, 0x90, 60, 100, 0x00, 0x90, 64, 100, 0x00, 0x90, 67, 100};
+// 120 beats a minute: 480 ticks are 2 s), panned (CC10) when `pan` is set.
+std::vector<unsigned char> ChordMidi(unsigned ticks, int pan = -1) {
+  std::vector<unsigned char> track = {0x00, 0xC0, 0x00};  // piano
+  if (pan >= 0) track.insert(track.end(), {0x00, 0xB0, 10, static_cast<unsigned char>(pan)});
+  for (unsigned char b : {0x00, 0x90, 60, 100, 0x00, 0x90, 64, 100, 0x00, 0x90, 67, 100})
+    track.push_back(b);
   std::vector<unsigned char> delta = {static_cast<unsigned char>(ticks & 0x7F)};
   for (unsigned rest = ticks >> 7; rest; rest >>= 7)
     delta.insert(delta.begin(), static_cast<unsigned char>(0x80 | (rest & 0x7F)));
@@ -65,8 +67,8 @@ struct TuneDir {
     std::error_code ec;
     fs::remove_all(dir, ec);
   }
-  fs::path write(const char* name, unsigned ticks) const {
-    const auto bytes = ChordMidi(ticks);
+  fs::path write(const char* name, unsigned ticks, int pan = -1) const {
+    const auto bytes = ChordMidi(ticks, pan);
     std::ofstream(dir / name, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return dir / name;
@@ -82,6 +84,18 @@ double Peak(app::FluidEngine& e, int frames) {
 }
 
 bool HaveSoundfont() { return fs::exists(app::kDefaultSoundfont); }
+
+// The energy of the left side against the right's over `frames` (dB).
+double LeftOverRight(app::FluidEngine& e, int frames) {
+  std::vector<float> l(static_cast<std::size_t>(frames)), r(l.size());
+  e.render(l.data(), r.data(), frames);
+  double left = 1e-12, right = 1e-12;
+  for (std::size_t i = 0; i < l.size(); ++i) {
+    left += double(l[i]) * l[i];
+    right += double(r[i]) * r[i];
+  }
+  return 10 * std::log10(left / right);
+}
 
 TEST(FluidMidi, PlaysATuneAndCloseSilencesAtOnce) {
   if (!HaveSoundfont()) GTEST_SKIP() << "no soundfont";
@@ -99,6 +113,31 @@ TEST(FluidMidi, PlaysATuneAndCloseSilencesAtOnce) {
   engine.settle();
   Peak(engine, 64);  // the block already under way
   EXPECT_LT(Peak(engine, 4410), 1e-4);
+}
+
+// The tunes seat their parts with CC10: a part panned to one side sounds
+// there, again when the screen restarts its tune (Close, Open, Play), and
+// leaves nothing behind for the next tune, which sits where its own file
+// says (here: nowhere, so in the middle).
+TEST(FluidMidi, APanPlaysOnItsSideAndEndsWithItsTune) {
+  if (!HaveSoundfont()) GTEST_SKIP() << "no soundfont";
+  app::FluidEngine engine({.audio_driver = false});
+  TuneDir files;
+  const auto left = files.write("left.mid", 480, 16);
+  auto dev = engine.device();
+  for (int pass = 0; pass < 2; ++pass) {
+    dev->open(left.string());
+    dev->play();
+    engine.settle();
+    EXPECT_GT(LeftOverRight(engine, 22050), 10.0) << "pass " << pass;
+    dev->close();
+  }
+  dev->open(files.tune.string());
+  dev->play();
+  engine.settle();
+  EXPECT_NEAR(LeftOverRight(engine, 22050), 0.0, 1.0);
+  dev->close();
+  engine.settle();
 }
 
 TEST(FluidMidi, MissingFilesAndSoundfontsAreSilent) {
@@ -295,6 +334,10 @@ app::fluid::Api Checking() {
   a.fluid_player_play = [](fluid_player_t* p) {
     g_seen.not_while_read("player started");
     return Real().fluid_player_play(p);
+  };
+  a.fluid_synth_system_reset = [](fluid_synth_t* s) {
+    g_seen.not_while_read("synthesizer reset");
+    return Real().fluid_synth_system_reset(s);
   };
   a.delete_fluid_player = [](fluid_player_t* p) {
     g_seen.not_while_read("player deleted");

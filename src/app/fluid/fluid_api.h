@@ -13,7 +13,8 @@ namespace app::fluid {
   X(fluid_settings_setstr) X(new_fluid_synth) X(delete_fluid_synth) X(fluid_synth_sfload) \
   X(new_fluid_audio_driver2) X(delete_fluid_audio_driver) X(new_fluid_player)            \
   X(delete_fluid_player) X(fluid_player_add) X(fluid_player_play)                       \
-  X(fluid_synth_all_sounds_off) X(fluid_synth_write_float) X(fluid_set_log_function)          \
+  X(fluid_synth_all_sounds_off) X(fluid_synth_system_reset) X(fluid_synth_write_float)       \
+  X(fluid_set_log_function)                                                             \
   X(fluid_player_get_status) X(fluid_player_get_current_tick) X(fluid_player_get_total_ticks) \
   X(fluid_synth_get_active_voice_count)
 

@@ -295,8 +295,17 @@ struct FluidEngine::Impl {
         tunes.erase(t);
         dropped = true;
       }
-      // No ringing notes of a tune that was closed.
-      if (dropped) Fluid().fluid_synth_all_sounds_off(synth, -1);
+      // No ringing notes of a tune that was closed; and a tune that starts
+      // alone starts from the synthesizer's defaults, as the first one did:
+      // no volume, pan, program or bend a tune before it (or its own last
+      // pass) left on a channel it does not set.
+      const bool alone = synth && tunes.empty() &&
+                         std::any_of(wanted.begin(), wanted.end(),
+                                     [](const auto& w) { return w.second.open; });
+      if (alone)
+        Fluid().fluid_synth_system_reset(synth);
+      else if (dropped)
+        Fluid().fluid_synth_all_sounds_off(synth, -1);
       for (const auto& [id, w] : wanted) {
         if (w.open) open(id, w.file);
         const auto t = tunes.find(id);
